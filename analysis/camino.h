@@ -1,7 +1,7 @@
 // analysis/camino.h: the linear road of the engine, the stages that the driver (motor.h) and the
-// non-linear driver (no_lineal.h) both run: the module flags and the state of the road, the table of its
-// modules, the flags by mode word (fija_banderas) and the road itself (KORVAN_SECU). Both drivers sit above
-// this file; nothing here calls them.
+// non-linear driver (no_lineal.h) both run: the table of its modules (the module flags and the state of
+// the road are analysis.h's), the flags by mode word (fija_banderas) and the road itself (KORVAN_SECU). Both
+// drivers sit above this file; nothing here calls them.
 //
 // Conventions: those of motor.h (prefix, flags, success word, failed steps).
 #pragma once
@@ -11,48 +11,10 @@
 #include <functional>
 #include <string_view>
 
+#include "analysis/analysis.h"
 #include "analysis/matrices_elementos.h"  // kPanelMotor: the status-bar panel of the engine
 
 namespace analysis {
-
-inline constexpr int kBanderas = 15;  // module flags of the road
-
-// Module flags (indices into EstadoAnalisis::banderas)
-namespace bandera {
-inline constexpr int kNumeracion = 0;
-inline constexpr int kParametros = 1;
-inline constexpr int kMatrices = 2;
-inline constexpr int kCargas = 3;
-inline constexpr int kEnsamblaje = 4;
-inline constexpr int kTriangulacion = 5;
-inline constexpr int kSolucion = 6;
-inline constexpr int kEsfuerzos = 7;
-inline constexpr int kTensiones = 8;
-inline constexpr int kFuerzasNudos = 9;
-inline constexpr int kComponentes = 10;
-inline constexpr int kCombinaciones = 11;
-inline constexpr int kLeyesEsfuerzos = 12;
-inline constexpr int kLeyesTensiones = 13;
-inline constexpr int kEnvolventes = 14;
-}  // namespace bandera
-
-// The driver's state. reinicia_estado_analisis (motor.h) is the start-up state; loading a model does not
-// reset it.
-struct EstadoAnalisis {
-    std::array<std::int32_t, kBanderas> banderas{};  // module flags, 1 runs the step (see Conventions)
-    std::int32_t HAYRES = 0;                         // 1: results exist for the drawing, menus and toolbar
-    std::int32_t anuncio_desplazamientos = 0;        // latches: 1 once the kind of result was announced
-    std::int32_t anuncio_esfuerzos = 0;              //   through HAYRES; cleared only by a failed solution
-    std::int32_t anuncio_tensiones = 0;
-    std::int32_t kms = 0;       // factorisations that ended with a non-zero status, never reset
-    std::int32_t fallidos = 0;  // analyses that failed (KORVAN_EJEC's road, or a design whose
-                                //   geometry could not be built: design::falla_geometria), never reset
-    std::int32_t resumen_mostrado = 0;  // 1: MPARIG's seven-line summary was shown (once per run)
-    std::int32_t plan_escrito = 0;      // 1: MEMOAN's plan report was written (once per run)
-    std::int32_t diseno = 0;  // 1: the flags are an optimiser's ("OPT_..."): the analysis keeps its band
-                              //   buffers' memory for the next design's (no fresh pages to touch again)
-};
-extern EstadoAnalisis estado_analisis;
 
 // The modules of the road, called through this table so that tests may put their own in. Two owners fill
 // it: the engine its own stages (modulos_lineales; reinicia_modulos_motor in motor.h puts them back and

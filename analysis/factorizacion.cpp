@@ -483,9 +483,8 @@ int mNudoGDLL(double pivote, int ecuacion_bloque, int bloque, int ecuacion, doub
 // FactorizarBloques: L D L^T of the assembled blocks, block by block.
 //   unidades   [in] RIBL (assembled blocks), RITB (factorised blocks and their LOCO), AUX1 and AUX2 (the
 //                   following blocks partly reduced); several blocks only
-//   referencia [in] the pivot reference (1.0e-14): a pivot below it is bad
+//   referencia [in] the absolute pivot floor (tol_pivote, 1.0e-14): a pivot below it is bad
 //   pivmin     [out] the smallest pivot of the last block
-//   informe    [in] not used (the caller handles failures)
 //   estado     [out] 0 done; 1 a file error (message shown); 2 at least one bad pivot (reported)
 // Buffers: one block: Kred, the whole matrix, which stays factorised. Several: the block being factorised
 //          and the following one in pieces taken out of the records of RIBL and AUX1 and handed to AUX2 and
@@ -498,8 +497,8 @@ int mNudoGDLL(double pivote, int ecuacion_bloque, int bloque, int ecuacion, doub
 //          reported (at most 20 per block and phase), left out of every update, and the factorisation goes
 //          on. The threads (hilos_factorizacion) share each panel's update; the result does not depend on
 //          their number.
-int FactorizarBloques(UnidadesFactorizacion unidades, double referencia, double& pivmin, int /*informe*/,
-                      int& estado, int hilos) {
+int FactorizarBloques(UnidadesFactorizacion unidades, double referencia, double& pivmin, int& estado,
+                      int hilos) {
     const model::EstadoModelo& m = model::estado_modelo;
     const int neqb = m.NEQB, nb = m.NBANDA, nbloqs = m.NBLOQS;
     const int ventana = neqb + nb - 1;
@@ -687,7 +686,7 @@ void MTRIAN(double& pivmin, int& exito, int informe, int& estado, int /*informe2
     UnidadesFactorizacion unidades;
     if (varios && abre_archivos(unidades) != 0) return irrecuperable();
     const int resultado =
-        FactorizarBloques(unidades, model::estado_no_lineal.tol_pivote, pivmin, informe, estado, hilos);
+        FactorizarBloques(unidades, model::estado_no_lineal.tol_pivote, pivmin, estado, hilos);
     if (estado_analisis.diseno == 0) trabajo_factorizacion = {};  // only a next design's analysis wants it
     const bool parada = store::estado_general.IESTADO != 0;
     if (!varios) {

@@ -91,7 +91,7 @@ struct UnidadesFactorizacion {
     int ribl = 0, ritb = 0, aux1 = 0, aux2 = 0;  // units of the job files (several blocks only)
 };
 [[nodiscard]] int FactorizarBloques(UnidadesFactorizacion unidades, double referencia, double& pivmin,
-                                    int informe, int& estado, int hilos);
+                                    int& estado, int hilos);
 // mNudoGDLL = Nudo y GDL Local: the four-line report of a bad pivot naming its node and degree of freedom;
 // a diagonal > 0 says the pivot is almost zero against that assembled diagonal.
 [[nodiscard]] int mNudoGDLL(double pivote, int ecuacion_bloque, int bloque, int ecuacion,

@@ -4,8 +4,9 @@
 // Index
 //   motor.h               the driver: KORVAN, KORVAN_EJEC (motor.cpp), above the linear road and the
 //                         non-linear driver
-//   camino.h              the linear road both drivers run: EstadoAnalisis, the module table ModulosMotor,
-//                         the flags by mode word, KORVAN_SECU (camino.cpp)
+//   analysis.h            the engine's state: the module flags and EstadoAnalisis, with its reset
+//   camino.h              the linear road both drivers run: the module table ModulosMotor, the flags by
+//                         mode word, KORVAN_SECU (camino.cpp)
 //   numeracion.h          equation numbering MCNECU
 //   banda.h               band parameters and memory plan MPARIG, MEMOAN; the blocked band storage
 //   renumeracion.h        node renumbering RenumerarNudos
@@ -45,13 +46,11 @@
 
 #include <string_view>
 
-#include "analysis/camino.h"     // the road, its flags, state, module table and messages
+#include "analysis/camino.h"     // the road (and the state, analysis.h), module table and messages
 #include "analysis/no_lineal.h"  // KorvNL
 
 namespace analysis {
 
-// The start-up state of the road (EstadoAnalisis).
-void reinicia_estado_analisis();
 // The engine's routines back in the module table, its result modules emptied (the results' conecta_motor
 // fills them again), the non-linear analysis' hooks emptied (reinicia_ganchos_no_lineal).
 void reinicia_modulos_motor();

@@ -380,7 +380,7 @@ int tabla_esfuerzos(Vista& v) {
                     std::array<double, 12> f{};
                     std::int32_t escritos = 0;
                     if (extremo == "ESF2") ++w.fila;
-                    if (analysis::inf_esfs(e, c, extremo, escritos, f, "") != 0) return 1;
+                    if (analysis::inf_esfs(e, c, extremo, escritos, f) != 0) return 1;
                     for (int k = 1; k <= n; ++k) w.doble(4 + k, f[k - 1], {});
                 }
             }

@@ -118,7 +118,7 @@ int llena(int elemento, int caso, int nhc) {
         std::int32_t escritos = 0;
         if (extremo == 2) kit::pon_entero(kNudoJ, el.nudo_j);
         const auto& campos = extremo == 1 ? kFuerzaI : kFuerzaJ;
-        if (analysis::inf_esfs(elemento, caso, extremo == 1 ? "ESF1" : "ESF2", escritos, f, "") == 0) {
+        if (analysis::inf_esfs(elemento, caso, extremo == 1 ? "ESF1" : "ESF2", escritos, f) == 0) {
             if (extremo == 1) kit::pon_entero(kNudoI, el.nudo_i);
             kit::pon_doble(campos[0], f[0], kFormato);
             for (std::size_t k = 1; k < 6; ++k) {

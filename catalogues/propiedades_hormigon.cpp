@@ -81,11 +81,10 @@ int valores_hormigon(std::string_view tipo) {
 //   valores   [out] "VHSR" h, b, two longitudinal areas, transverse area per length (5); "VHST" h, hf, bf,
 //                   bw, two longitudinal areas, transverse (7); "PHSR" two sides, longitudinal, transverse
 //                   (4); "PHSC" diameter, longitudinal, transverse (3); untouched on a failure
-//   capacidad [in]  callers pass 7; not used (valores must hold 7)
 // Store:   reads INVP, FACP, EXVP, VDIS, TIPP.
 // Returns: 0 done; 1 an array missing, a type none of the four (three lines, compared exactly), too few
 //          terms, or a domain error of a term; each ends with ERRIRR "EDATSEC_H".
-int EDATSEC_H(int d, std::span<double> valores, [[maybe_unused]] int capacidad) {
+int EDATSEC_H(int d, std::span<double> valores) {
     LeyDiseno ley;
     if (busca_ley(ley) != 0) {
         store::ERRIRR("EDATSEC_H");
@@ -134,7 +133,7 @@ void MPROE_H() {
         const auto tipv = store::vista<store::Texto<4>>(kTipoLey);
         if (static_cast<std::size_t>(d) > tipv.size()) break;
         if (!(tipv[static_cast<std::size_t>(d - 1)] == "VARS")) continue;
-        const bool dimensiones = EDATSEC_H(d, D, kValoresSeccionHormigon) == 0;
+        const bool dimensiones = EDATSEC_H(d, D) == 0;
         // MPPROP_H: the row of PROE.
         int nf = 0, nc = 0, np = 0;
         store::Texto<4> tipo;

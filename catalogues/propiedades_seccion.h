@@ -275,7 +275,7 @@ void MPROEV();
 // --- propiedades_hormigon.cpp: parametric reinforced-concrete sections ---
 // EDATSEC_H = Entrada de DATos de SECción de Hormigón: the 5, 7, 4 or 3 values of design property d by its
 // section type ("VHSR", "VHST", "PHSR", "PHSC"); 0 done, 1 failed (reported, vector unchanged).
-[[nodiscard]] int EDATSEC_H(int d, std::span<double> valores, int capacidad);
+[[nodiscard]] int EDATSEC_H(int d, std::span<double> valores);
 // valores_hormigon: the values D(1)..D(n) of a section type (TIPP, compared exactly) that EDATSEC_H reads,
 // one law term each (VHSR 5, VHST 7, PHSR 4, PHSC 3); 0 for any other type: the types a law "VARS" may
 // give dimensions to are those with values.

@@ -57,8 +57,7 @@ int nudos_de(int elemento, std::int32_t& nudo1, std::int32_t& nudo2) {
 int esfuerzo_de(int elemento, int caso, std::string_view orden, double& valor) {
     std::array<double, 12> valores{};
     std::int32_t cuenta = 0;
-    if (store::vigila_estado(
-            [&] { return analysis::inf_esfs(elemento, caso, orden, cuenta, valores, ""); }) != 0)
+    if (store::vigila_estado([&] { return analysis::inf_esfs(elemento, caso, orden, cuenta, valores); }) != 0)
         return 1;
     valor = valores[0];
     return 0;
@@ -66,8 +65,7 @@ int esfuerzo_de(int elemento, int caso, std::string_view orden, double& valor) {
 
 int esfuerzos_de(int elemento, int caso, std::string_view orden, std::span<double, 12> valores,
                  std::int32_t& cuenta) {
-    return store::vigila_estado(
-        [&] { return analysis::inf_esfs(elemento, caso, orden, cuenta, valores, ""); });
+    return store::vigila_estado([&] { return analysis::inf_esfs(elemento, caso, orden, cuenta, valores); });
 }
 
 int coordenadas_de(std::int32_t nudo, std::array<double, 3>& x) {

@@ -82,7 +82,7 @@ void FOBJ_H() {
         // an unknown type has been reported by the query's section evaluation: it adds nothing
         if (!tipo_hormigon(tipo.vista())) continue;
         std::array<double, catalogues::kValoresSeccionHormigon> d{};
-        if (catalogues::EDATSEC_H(k[0], d, catalogues::kValoresSeccionHormigon) != 0) continue;
+        if (catalogues::EDATSEC_H(k[0], d) != 0) continue;
         const Cantidades q = cantidades(tipo.vista(), seccion_hormigon(tipo.vista(), d), L[0], A[0], roa);
         const auto c = [&](int columna) {
             return static_cast<double>(store::R(cosh + (k[0] - 1) + (columna - 1) * nf));

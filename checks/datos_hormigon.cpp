@@ -193,7 +193,7 @@ int INF_E_H(int ident, std::string_view orden, std::int32_t& iaux, double& valor
     }
 
     std::array<double, catalogues::kValoresSeccionHormigon> d{};
-    static_cast<void>(catalogues::EDATSEC_H(kpd, d, catalogues::kValoresSeccionHormigon));
+    static_cast<void>(catalogues::EDATSEC_H(kpd, d));
     const store::Texto<4> tipo{std::string_view(store::A4(c.tipp + kpd - 1).data(), 4)};
     const SeccionHormigon s = seccion_hormigon(tipo.vista(), d);
     const auto sigm = [&](int columna) {

@@ -203,7 +203,7 @@ bool fuerzas_hormigon(int e, int m, Pedidos pedidos, std::string_view rutina) {
     for (const auto& [orden, destino] : pedidos) {
         std::int32_t cuenta = 0;
         std::array<double, 12> v{};
-        if (analysis::inf_esfs(e, m, orden, cuenta, v, "") != 0 || cuenta < 1) {
+        if (analysis::inf_esfs(e, m, orden, cuenta, v) != 0 || cuenta < 1) {
             store::ERRIRR(rutina);
             return false;
         }

@@ -108,7 +108,8 @@ struct EstadoNoLineal {
     double PivMax = 0.0;             // largest diagonal coefficient of the assembly
     double NumCon = 0.0;             // running ratio largest / smallest diagonal coefficient
     std::int32_t MAXITER = 0;        // largest number of iterations of the incremental method
-    double tol_pivote = 1.0e-14;     // relative pivot tolerance of the factorisation and the assembly
+    double tol_pivote = 1.0e-14;     // absolute pivot floor: a factorisation pivot below it is bad (the
+                                     //   assembly's diagonal ratio divides by no less than 1e-12 of it)
     double max_log10_numcon = 14.0;  // limit on log10 of the ratio of largest to smallest diagonal term
 };
 extern EstadoNoLineal estado_no_lineal;

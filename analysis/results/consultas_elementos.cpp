@@ -96,11 +96,11 @@ void movimiento_tensiones(const store::Texto<4>& orden) {
 //   "FY1"/"Vyi" F2, "FZ1"/"Vzi" F3, "MX1"/"Ti" F4, "MY1"/"Myi" F5, "MZ1"/"Mzi" F6 (n 12) or F3 (n 6); the
 //   same at end J from F(h + 1) ("FX2"/"Nj": BNAE -F1); "DEDN" the energy density F2 of a BNAE (else 0);
 //   "TEVM" F1..F5; "TVMG" F2..F5; "NHC " the number of cases into cuenta; "A_IM", "C_IM".
-//   cuenta [out] the number of values written (cases for "NHC ")   texto [in] not used
+//   cuenta [out] the number of values written (cases for "NHC ")
 // Returns: 0 done; 1 failed: element or case out of range, the kind query failed ("En eInfEsfs"), an
 //          unknown order, ESF missing. IESTADO is not changed here.
 int inf_esfs(std::int32_t elemento, std::int32_t caso, std::string_view orden, std::int32_t& cuenta,
-             std::span<double> valores, std::string_view /*texto*/) {
+             std::span<double> valores) {
     const store::Texto<4> o{orden.substr(0, std::min<std::size_t>(orden.size(), 4))};
     const std::string falla_texto =
         store::rellena("En información de esfuerzos. Orden: " + std::string(o.vista()), 50);

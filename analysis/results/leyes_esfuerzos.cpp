@@ -183,7 +183,7 @@ struct Extremos {
 
 int pide_esfuerzos(int e, int c, std::string_view orden, std::span<double> valores) {
     std::int32_t cuenta = 0;
-    return inf_esfs(e, c, orden, cuenta, valores, "");
+    return inf_esfs(e, c, orden, cuenta, valores);
 }
 
 // The label of force component k of a bar: "DEDN" for the second law of a pin-jointed bar in a model

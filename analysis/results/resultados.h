@@ -215,7 +215,7 @@ void DDESPS(int fase, double factor, int& variable, int nvariables, int fase_lis
 // --- consultas_elementos.cpp: getters of element forces and stresses ---
 // inf_esfs = INFormación de ESFuerzoS: element forces of ESF by order ("ESFE", "ESF1", "Ni  ", ...).
 [[nodiscard]] int inf_esfs(std::int32_t elemento, std::int32_t caso, std::string_view orden,
-                           std::int32_t& cuenta, std::span<double> valores, std::string_view texto);
+                           std::int32_t& cuenta, std::span<double> valores);
 // inf_Tens = INFormación de TENSiones: end stresses of TEN and nodal stresses of TNnn by order.
 [[nodiscard]] int inf_Tens(std::int32_t elemento, std::int32_t caso, std::string_view orden,
                            std::span<double> valores, std::string_view modo);

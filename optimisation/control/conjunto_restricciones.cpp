@@ -133,7 +133,7 @@ bool fuerza_elemento(int elemento, int caso, std::string_view orden, double& x) 
     std::int32_t cuenta = 0;
     std::array<double, 12> v{};
     const bool ok =
-        store::vigila_estado([&] { return analysis::inf_esfs(elemento, caso, orden, cuenta, v, ""); }) == 0;
+        store::vigila_estado([&] { return analysis::inf_esfs(elemento, caso, orden, cuenta, v); }) == 0;
     x = v[0];
     return ok;
 }

@@ -171,7 +171,7 @@ bool serie_consultas(std::string_view orden) {
     std::array<store::Texto<4>, 1> t{};
     bool ok = checks::Inf_Pandeo(0, orden, n, x, w) == 0;
     ok = model::Inf_elems(0, orden, e, r, t) == 0 && ok;
-    ok = analysis::inf_esfs(0, 0, orden, n, r, "") == 0 && ok;
+    ok = analysis::inf_esfs(0, 0, orden, n, r) == 0 && ok;
     ok = analysis::inf_desp(0, 0, orden, n, r) == 0 && ok;
     return problema::inf_rests(0, 0, orden, n, x, w) == 0 && ok;
 }

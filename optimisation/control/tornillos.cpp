@@ -177,7 +177,7 @@ void MTORNIL() {
     if (datos_perfiles(npd) != 0) return;
     std::int32_t nhc = 0;
     std::array<double, 1> nada{};
-    if (analysis::inf_esfs(0, 0, "NHC ", nhc, nada, "") != 0) {
+    if (analysis::inf_esfs(0, 0, "NHC ", nhc, nada) != 0) {
         store::ERRIRR("ETORNIL");
         return;
     }

@@ -198,16 +198,14 @@ void EGEODI(Lectura& l, int& ncd, int& nvg) {
             input::registra_err({" **ERROR**, num. excesivo de coordenadas"});
             input::registra_err({" NCD= ", c, " (", cap, ")"});
             static_cast<void>(input::rechaza_linea(
-                {"** ERROR ** Número excesivo de coordenadas de diseño: " + std::to_string(c) + " (máximo " +
-                 std::to_string(cap) + ")"}));
+                {msj::compone(msj::kExcesoCoordenadas, {std::to_string(c), std::to_string(cap)})}));
             return falla();
         }
         if (nterm > kTerminosC) {
             input::registra_err({" **ERROR**. Dimensiones insuficientes"});
             input::registra_err({" nmtac= ", nterm, " > mtac=", kTerminosC});
-            static_cast<void>(
-                input::rechaza_linea({"** ERROR ** Dimensiones insuficientes: " + std::to_string(nterm) +
-                                      " términos (máximo " + std::to_string(kTerminosC) + ")"}));
+            static_cast<void>(input::rechaza_linea({msj::compone(
+                msj::kTerminosInsuficientes, {std::to_string(nterm), std::to_string(kTerminosC)})}));
             return falla();
         }
         store::vista<float>(design::kSumaCoordenada)[at(c)] = static_cast<float>(doble(2));
@@ -229,8 +227,8 @@ void EGEODI(Lectura& l, int& ncd, int& nvg) {
                 input::registra_err(
                     {" nmvac= ", static_cast<std::int32_t>(term.pares.size()), " > mvac=", kFactoresC});
                 static_cast<void>(input::rechaza_linea(
-                    {"** ERROR ** Dimensiones insuficientes: " + std::to_string(term.pares.size()) +
-                     " pares (máximo " + std::to_string(kFactoresC) + ")"}));
+                    {msj::compone(msj::kParesInsuficientes,
+                                  {std::to_string(term.pares.size()), std::to_string(kFactoresC)})}));
                 return falla();
             }
             for (const auto& [v, e] : term.pares) {

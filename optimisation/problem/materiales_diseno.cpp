@@ -89,31 +89,28 @@ void EMATDI(Lectura& l, int& nmd, int& nvm) {
             input::registra_err({" **ERROR**"});
             input::registra_err({" NMD= ", m, " (max ", cap, ")"});
             static_cast<void>(input::rechaza_linea(
-                {"** ERROR ** Número excesivo de materiales de diseño: " + std::to_string(m) + " (máximo " +
-                 std::to_string(cap) + ")"}));
+                {msj::compone(msj::kExcesoMateriales, {std::to_string(m), std::to_string(cap)})}));
             return falla();
         }
         if (nterm > kTerminosM) {
             input::registra_err({" **ERROR**. Dimensiones insuficientes"});
             input::registra_err({" nmtam= ", nterm, " > mtam=", kTerminosM});
-            static_cast<void>(
-                input::rechaza_linea({"** ERROR ** Dimensiones insuficientes: " + std::to_string(nterm) +
-                                      " términos (máximo " + std::to_string(kTerminosM) + ")"}));
+            static_cast<void>(input::rechaza_linea({msj::compone(
+                msj::kTerminosInsuficientes, {std::to_string(nterm), std::to_string(kTerminosM)})}));
             return falla();
         }
         const ValorMaterial* valor = valor_material(palabra(2).substr(0, 4));
         if (valor == nullptr) {
             static_cast<void>(
-                input::rechaza_linea({"** ERROR ** Valor de material * " + std::string(palabra(2)) +
-                                      " * no válido (E, G, Nu, Rho, Alfa o SigE)"}));
+                input::rechaza_linea({msj::compone(msj::kValorMaterialNoValido, {palabra(2)})}));
             return falla();
         }
         if (!lineas_m[at(m)].empty()) {
             // one law per design material: a second would silently replace the first
-            static_cast<void>(input::rechaza_linea(
-                {"** ERROR ** El material de diseño " + std::to_string(m) + " ya tiene su ley (" +
-                 std::string(store::recorta(store::vista<store::Texto<4>>(kValorMaterial)[at(m)].vista())) +
-                 "): cada material de diseño admite una sola ley"}));
+            static_cast<void>(input::rechaza_linea({msj::compone(
+                msj::kMaterialDosLeyes,
+                {std::to_string(m),
+                 store::recorta(store::vista<store::Texto<4>>(kValorMaterial)[at(m)].vista())})}));
             return falla();
         }
         store::vista<std::int32_t>(kMaterialDiseno)[at(m)] = m;
@@ -133,8 +130,8 @@ void EMATDI(Lectura& l, int& nmd, int& nvm) {
                 input::registra_err(
                     {" nmvam= ", static_cast<std::int32_t>(term.pares.size()), " > mvam=", kFactoresM});
                 static_cast<void>(input::rechaza_linea(
-                    {"** ERROR ** Dimensiones insuficientes: " + std::to_string(term.pares.size()) +
-                     " pares (máximo " + std::to_string(kFactoresM) + ")"}));
+                    {msj::compone(msj::kParesInsuficientes,
+                                  {std::to_string(term.pares.size()), std::to_string(kFactoresM)})}));
                 return falla();
             }
             for (const auto& [v, e] : term.pares) {

@@ -21,13 +21,13 @@ namespace problema::restricciones_interno {
 namespace {
 
 // A refused objective section: its records are in the errors file; the line is shown and the load stops.
-int falla_efuno() { return input::rechaza_linea({"** ERROR ** Datos de la función objetivo no válidos"}); }
+int falla_efuno() { return input::rechaza_linea({msj::kObjetivoNoValido}); }
 
 // The factor lines of "FACTORES DE COSTE" up to a word line.
 int factores_coste(Objetivo& o, int npg, Lector& lc) {
     if (lee(lc) != 0) return 1;
     if (!(palabra(1).starts_with("FACT") && palabra(2).starts_with("DE") && palabra(3).starts_with("COST"))) {
-        input::registra_err({"** ERROR **"});
+        input::registra_err({msj::kErrorRegistro});
         input::registra_err({"   Falta la instruccion FACTORES DE COSTE"});
         return falla_efuno();
     }
@@ -41,7 +41,7 @@ int factores_coste(Objetivo& o, int npg, Lector& lc) {
         const std::int32_t q = rango ? entero(3) : p;
         const int v = rango ? 4 : 2;
         if (q > npg || p < 1 || q < p) {
-            input::registra_err({"** ERROR ** en FACTORES DE COSTE."});
+            input::registra_err({msj::kFactoresCoste});
             input::registra_err({"    Nº de factores ", q > npg ? q : p, " excesivo"});
             input::registra_err({"    Rango válido de 1 a ", npg, "."});
             return falla_efuno();
@@ -58,7 +58,7 @@ int factores_coste(Objetivo& o, int npg, Lector& lc) {
         cuenta += q - p + 1;
     }
     if (cuenta != npg) {
-        input::registra_err({"** ERROR ** en FACTORES DE COSTE."});
+        input::registra_err({msj::kFactoresCoste});
         input::registra_err({"   Numero de factores (", cuenta, " ) distinto "});
         input::registra_err({"   del numero de propiedades (", npg, " )"});
         return falla_efuno();
@@ -80,7 +80,7 @@ int efuno(Objetivo& o, int npg, Lector& lc) {
     bool hallado = false;
     if (busca(lc, {">FUN", "OBJE"}, ">FUNCION OBJETIVO", hallado) != 0) return 1;
     if (!hallado) {
-        muestra("SEGUIR", {"** ERROR ** Falta la sección >FUNCION OBJETIVO"});
+        muestra("SEGUIR", {msj::kFaltaObjetivo});
         return falla();
     }
     input::LectorLineas& ll = input::lector_lineas;
@@ -94,12 +94,10 @@ int efuno(Objetivo& o, int npg, Lector& lc) {
                                                         "COST", "COSC", "COSH"};
     if (std::ranges::none_of(kTipos, [&](std::string_view t) { return o.tipo == t; })) {
         input::registra_err({"**ERROR** Funcion Objetivo *", o.tipo.vista(), "* no valida"});
-        return input::rechaza_linea({"** ERROR ** Función objetivo * " + std::string(o.tipo.recortado()) +
-                                     " * no válida (PESO VOLU LONG SUPE COST COSC COSH)"});
+        return input::rechaza_linea({msj::compone(msj::kTipoObjetivo, {o.tipo.recortado()})});
     }
     // COSC has no cost of its own: its evaluation would store COST's sum and then stop the run
-    if (o.tipo == "COSC")
-        return input::rechaza_linea({"** ERROR ** Función objetivo * COSC * no implementada (use COST)"});
+    if (o.tipo == "COSC") return input::rechaza_linea({msj::kCoscNoImplementada});
     const bool coste = o.tipo == "COST" || o.tipo == "COSC";
     if ((coste || o.tipo == "COSH") && factores_coste(o, npg, lc) != 0) return 1;
     for (const std::string& l :

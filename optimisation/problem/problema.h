@@ -42,6 +42,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
@@ -208,6 +209,166 @@ inline constexpr std::array<std::string_view, 3> kParametros = {
 // INIOPT, status-bar panel 6.
 inline constexpr std::string_view kLeyendoConfiguracion = "Leyendo la configuración por defecto";
 inline constexpr int kPanelConfiguracion = 6;
+
+// --- The design-problem readers' messages (restricciones*.cpp, objetivo.cpp, secciones_diseno.cpp,
+// propiedades_diseno.cpp, coordenadas_diseno.cpp, materiales_diseno.cpp, variables_diseno.cpp). A "{}" in a
+// text is filled by compone with the next part, in order. Unless said otherwise a text is the first line
+// of a message shown SEGUIR (or of a refused line, input::rechaza_linea) followed by the line read.
+// The first record of a group of list-directed records of the errors file (the records that follow say
+// what failed):
+inline constexpr std::string_view kErrorRegistro = "** ERROR **";
+inline constexpr std::string_view kErrorRegistroCorto = "**ERROR**";  // local buckling (LecRestric)
+// Restrictions (LecRestric and its sections):
+inline constexpr std::string_view kFueraDeLista = "** ERROR ** {} no válido: {} (1 a {})";  // what, n, top
+inline constexpr std::string_view kListaNoValida = "** ERROR ** Lista no válida: {}";       // the reason
+inline constexpr std::string_view kRedimensionadoSinCatalogo =
+    "** ERROR ** El redimensionado necesita propiedades de diseño de catálogo:";
+inline constexpr std::string_view kRedimensionadoConDesplazamiento =
+    "** ERROR ** El redimensionado no admite restricciones de desplazamiento:";
+// the method, the variable, properties p and q, their property sets
+inline constexpr std::string_view kVariableVariasPropiedades =
+    "** ERROR ** {}: la variable de diseño {} afecta a varias propiedades ({} y {}, conjuntos {} y {})";
+inline constexpr std::string_view kDiscretoSinDesplazamiento =
+    "** ERROR ** El diseño discreto (VDISC) no admite restricciones de desplazamiento:";
+inline constexpr std::string_view kEstabilidadSinMedida =
+    "** ERROR ** La restricción de estabilidad global no se puede medir:";
+inline constexpr std::string_view kConstructivaNoValida =
+    "** ERROR ** Restricción constructiva no válida (válida: TIPO = PESO MONTADOR)";
+inline constexpr std::string_view kSinTipoEstructural =
+    "** ERROR ** Elemento {} sin tipo estructural ({})";  // the element, the standard
+inline constexpr std::string_view kPlanoRestriccionBarras =
+    "** ERROR ** Elemento plano {} ({}): restricción {} de barras";  // the element, its kind, the stress kind
+inline constexpr std::string_view kBarraSinRegla =
+    "** ERROR ** Barra rígida {} de perfil {}: sin comprobación de tensiones";  // the bar, its family
+inline constexpr std::string_view kLecturaEsbeltez =
+    "** ERROR ** En la lectura de las restricciones de esbeltez";
+// The objective (EFUNO, FACTORES DE COSTE):
+inline constexpr std::string_view kObjetivoNoValido = "** ERROR ** Datos de la función objetivo no válidos";
+inline constexpr std::string_view kFactoresCoste = "** ERROR ** en FACTORES DE COSTE.";  // errors file
+inline constexpr std::string_view kFaltaObjetivo = "** ERROR ** Falta la sección >FUNCION OBJETIVO";
+inline constexpr std::string_view kTipoObjetivo =
+    "** ERROR ** Función objetivo * {} * no válida (PESO VOLU LONG SUPE COST COSC COSH)";  // the type
+inline constexpr std::string_view kCoscNoImplementada =
+    "** ERROR ** Función objetivo * COSC * no implementada (use COST)";
+// Design sections, properties, coordinates and materials:
+inline constexpr std::string_view kVariableConTipo =
+    "** ERROR ** Variable {} ya tiene asignado tipo {}";  // the variable, its section type
+inline constexpr std::string_view kVariableFuera = "** ERROR ** Variable de diseño {} fuera de 1..{}";
+inline constexpr std::string_view kLimiteSeccion =
+    "** ERROR ** {}: {} {}";  // the section, the limit, its value
+inline constexpr std::string_view kTipoPerfilLey =
+    "** ERROR ** Propiedad de diseño {}: tipo de perfil {} no válido para la ley {}";
+// the property, its set, the element
+inline constexpr std::string_view kEspesorPlano =
+    "** ERROR ** Propiedad de diseño {}: espesor del conjunto de propiedades {}, que usa el elemento {} en "
+    "deformación plana (EPDP)";
+inline constexpr std::string_view kLeyTipoSeccion =
+    "** ERROR ** {}: ley {} con el tipo de sección {}";  // the property, the law, the section type
+inline constexpr std::string_view kLeyTerminos = "** ERROR ** {}: ley {} de {} términos";
+inline constexpr std::string_view kLeyNoValida =
+    "** ERROR ** {}: ley * {} * no válida (AREA, INER, ESP, VARS o VL_M)";
+inline constexpr std::string_view kPropiedadFuera = "** ERROR ** Propiedad de diseño {} fuera de 1..{}";
+inline constexpr std::string_view kPropiedadesHueco =
+    "** ERROR ** Propiedades de diseño numeradas hasta la {} en {} líneas: falta alguna";
+inline constexpr std::string_view kLeyVariasVariables =
+    "** ERROR ** Propiedad de diseño {}: ley con {} término(s) y hasta {} variable(s) en un término";
+inline constexpr std::string_view kSinPerfilesGama =
+    "** ERROR ** {}: no hay perfiles de la gama {} (Perfiles/{}.PER) entre los que interpolar";
+inline constexpr std::string_view kVariableLeyesDistintas =
+    "** ERROR ** Propiedades de diseño {} y {}: la variable {} con leyes o gamas de perfiles distintas";
+inline constexpr std::string_view kExcesoCoordenadas =
+    "** ERROR ** Número excesivo de coordenadas de diseño: {} (máximo {})";
+inline constexpr std::string_view kExcesoMateriales =
+    "** ERROR ** Número excesivo de materiales de diseño: {} (máximo {})";
+inline constexpr std::string_view kTerminosInsuficientes =
+    "** ERROR ** Dimensiones insuficientes: {} términos (máximo {})";
+inline constexpr std::string_view kParesInsuficientes =
+    "** ERROR ** Dimensiones insuficientes: {} pares (máximo {})";
+inline constexpr std::string_view kValorMaterialNoValido =
+    "** ERROR ** Valor de material * {} * no válido (E, G, Nu, Rho, Alfa o SigE)";
+inline constexpr std::string_view kMaterialDosLeyes =
+    "** ERROR ** El material de diseño {} ya tiene su ley ({}): cada material de diseño admite una sola ley";
+// Design variables and their settings (variables_diseno.cpp): errors file unless said otherwise.
+inline constexpr std::string_view kSinIcpd = " ** ERROR **. No existe ICPD";
+inline constexpr std::string_view kSinIcpd2 = "    Debe crearse en la subrutina de";
+inline constexpr std::string_view kSinIcpd3 = "    datos del problema ";
+inline constexpr std::string_view kSinReduccion =
+    " * ATENCION * No hay informacion de REDUCCION DEL PROBLEMA DE DISEÑO";
+inline constexpr std::string_view kSinConsiderar =
+    " *ERROR* No hay informacion de RESTRICCIONES A CONSIDERAR";
+inline constexpr std::string_view kListaIrdc = "** ERROR ** en lista IRDC (ierr=";
+inline constexpr std::string_view kNoHayVariables = " ** ERROR ** No hay variables definidas";
+inline constexpr std::string_view kSinVariables = "No hay informacion de VARIABLES DE DISEÑO";  // ATENCION
+inline constexpr std::string_view kTextoIncorrecto = "    Texto incorrecto en variables";
+inline constexpr std::string_view kMaximoVariables =
+    " ** ERROR **  Superado el número máximo de variables de diseño";
+inline constexpr std::string_view kDatosVariables =
+    " ** ERROR **  en datos de variables de diseño";                                        // warnings
+inline constexpr std::string_view kLecturaVariables = "En lectura de variables de diseño";  // SEGUIR
+inline constexpr std::string_view kErrorEdatosg = "Error en edatosg_pk";                    // ATENCION_NoA
+inline constexpr std::string_view kSinOptimizacion =
+    " Error en lectura de variables de optimización";  // ERROR
+inline constexpr std::string_view kSinTransformacion =
+    " * ATENCION * No hay informacion de TRANSFORMACION DE VARIABLES";
+inline constexpr std::string_view kSinConstantes = " * ATENCION * No hay informacion de VECTOR DE CONSTANTES";
+inline constexpr std::string_view kSinMatriz = " * ATENCION * No hay informacion de MATRIZ DE TRANSFORMACION";
+inline constexpr std::string_view kSinEscalaObjetivo =
+    " * ATENCION * No hay informacion de ESCALADO DE LA FUNCION OBJETIVO";
+inline constexpr std::string_view kSinFactorObjetivo =
+    "** ERROR ** SCBOU negativo sin el factor del objetivo (ESCALADO DE LA FUNCION OBJETIVO)";
+inline constexpr std::string_view kSinEscalaRestricciones =
+    " * ATENCION * No hay informacion de ESCALADO DE LAS RESTRICCIONES";
+inline constexpr std::string_view kErrorRegistroVariables = " ** ERROR**";  // then kTextoIncorrecto, the line
+inline constexpr std::string_view kRedenrSinLista =
+    "** ERROR ** REDENR = SI: falta la lista RESTRICCIONES A CONSIDERAR";
+inline constexpr std::string_view kListaConsiderarNoValida =
+    "** ERROR ** Lista RESTRICCIONES A CONSIDERAR no válida";
+inline constexpr std::string_view kRestriccionNoValida = "** ERROR ** Restricción no válida: {} (1 a {})";
+inline constexpr std::string_view kRangoAlReves = "** ERROR ** Variables de diseño: rango al revés";
+inline constexpr std::string_view kVariableFueraDeMil =
+    "** ERROR ** Número de variable de diseño fuera de 1..1000";
+inline constexpr std::string_view kCamposVariable =
+    "** ERROR ** Variables de diseño: se esperaban k [A k2] nombre Dmin Dini Dmax";
+inline constexpr std::string_view kEstadoVariable =
+    "** ERROR ** Estado de variable de diseño * {} * no válido";
+inline constexpr std::string_view kTipoDiscreto = "** ERROR ** Tipo de variable discreta:{} incorrecto";
+inline constexpr std::string_view kVariableDosVeces = "** ERROR ** Variable de diseño {} definida dos veces";
+inline constexpr std::string_view kLimitesVariable =
+    "** ERROR ** Variable de diseño {}: han de cumplirse Dmin <= Dini <= Dmax";
+inline constexpr std::string_view kDatoNoValido =
+    "** ERROR ** Dato no válido en el campo {}: {} (se esperaban {}";  // then kNumeros or kNumerosPositivos
+inline constexpr std::string_view kNumeros = " números)";
+inline constexpr std::string_view kNumerosPositivos = " números positivos)";
+inline constexpr std::string_view kTrsvSinSeccion = "** ERROR ** TRSV = DATO sin la sección {}";
+inline constexpr std::string_view kEscalasNoValidas =
+    "** ERROR ** Número de factores de escala de restricciones no válido (válido: entero en [0, {}])";
+inline constexpr std::string_view kFacMinNoValidos = "** ERROR ** Factores FAC_MIN no válidos";
+inline constexpr std::string_view kPrimerDatoEntero =
+    "** ERROR ** Variables de diseño: el primer dato ha de ser un número entero";
+inline constexpr std::string_view kSinVariablesEnSeccion =
+    "** ERROR ** Ninguna variable en la sección *VARIABLES DE DISEÑO";
+inline constexpr std::string_view kVariablesHueco =
+    "** ERROR ** Variables de diseño numeradas hasta la {}: falta la {}";
+inline constexpr std::string_view kNadaQueOptimizar =
+    "** ERROR ** Ninguna variable de diseño ACTIVA con Dmin < Dmax: nada que optimizar";
+inline constexpr std::string_view kFaltaVariables = "** ERROR ** Falta la sección *VARIABLES DE DISEÑO";
+
+// compone: a text of the table with each "{}" replaced by the next part, in order (parts left over are
+// not used; a "{}" with no part left stays as it is).
+[[nodiscard]] inline std::string compone(std::string_view plantilla,
+                                         std::initializer_list<std::string_view> partes) {
+    std::string r;
+    auto parte = partes.begin();
+    for (std::size_t i = 0; i < plantilla.size(); ++i) {
+        if (plantilla.compare(i, 2, "{}") == 0 && parte != partes.end()) {
+            r += *parte++;
+            ++i;
+        } else {
+            r += plantilla[i];
+        }
+    }
+    return r;
+}
 }  // namespace mensaje_problema
 
 // --- ajustes.cpp: the settings and their built-in values ---

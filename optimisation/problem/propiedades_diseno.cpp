@@ -63,9 +63,8 @@ int comprueba_tipo_perfil(int p, std::string_view tipv, const std::string& linea
                                           : design::familia_ajustada(tipp.vista(), tipv);
     if (valido) return 0;
     muestra("SEGUIR",
-            {"** ERROR ** Propiedad de diseño " + std::to_string(p) + ": tipo de perfil " +
-                 std::string(store::recorta(tipp.vista())) + " no válido para la ley " +
-                 std::string(store::recorta(tipv)),
+            {msj::compone(msj::kTipoPerfilLey,
+                          {std::to_string(p), store::recorta(tipp.vista()), store::recorta(tipv)}),
              diseno_discreto() ? "   Tipos válidos: LSdd, LCdd, TUBd, TUBV, MIPE, IPE, IPND, IPNC, IPN, "
                                  "HEB, UPNC, UPNP, UPN"
              : esp             ? "   Tipo válido: ESP"
@@ -101,9 +100,7 @@ int comprueba_espesor(int ne, int p, std::string_view tipv, const std::string& l
     if (e == 0) return 0;
     muestra(
         "SEGUIR",
-        {"** ERROR ** Propiedad de diseño " + std::to_string(p) + ": espesor del conjunto de propiedades " +
-             std::to_string(s) + ", que usa el elemento " + std::to_string(e) +
-             " en deformación plana (EPDP)",
+        {msj::compone(msj::kEspesorPlano, {std::to_string(p), std::to_string(s), std::to_string(e)}),
          "   La deformación plana analiza un espesor unidad: su espesor no es variable de diseño", linea});
     store::estado_general.IESTADO = 1;
     return 1;
@@ -137,8 +134,7 @@ int comprueba_propiedad(int ne, int cap, int p, int nterm, std::string_view tipv
         const int dimensiones = hormigon ? catalogues::valores_hormigon(tipp.vista())
                                          : catalogues::dimensiones_pared_delgada(tipp.vista());
         if (dimensiones == 0) {
-            muestra("SEGUIR", {"** ERROR ** " + cabeza + ": ley " + std::string(tipv) +
-                                   " con el tipo de sección " + tipo,
+            muestra("SEGUIR", {msj::compone(msj::kLeyTipoSeccion, {cabeza, tipv, tipo}),
                                hormigon ? "   Tipos válidos: VHSR, VHST, PHSR, PHSC"
                                         : "   Tipos válidos: DTDS, DTSS, DTAT, ZETA",
                                linea});
@@ -148,8 +144,7 @@ int comprueba_propiedad(int ne, int cap, int p, int nterm, std::string_view tipv
         // Every dimension takes its terms: a shorter law would leave the last dimensions 0 (a thin-walled
         // section with no flange or no web, a beam with no width or no reinforcement).
         if (const int necesarios = por_dimension * dimensiones; nterm < necesarios) {
-            muestra("SEGUIR", {"** ERROR ** " + cabeza + ": ley " + std::string(tipv) + " de " +
-                                   std::to_string(nterm) + " términos",
+            muestra("SEGUIR", {msj::compone(msj::kLeyTerminos, {cabeza, tipv, std::to_string(nterm)}),
                                "   El tipo de sección " + tipo + " necesita " + std::to_string(necesarios) +
                                    (hormigon ? " (uno por dimensión)" : " (dos por dimensión)"),
                                linea});
@@ -170,9 +165,7 @@ int comprueba_propiedad(int ne, int cap, int p, int nterm, std::string_view tipv
             0.0, kInfinito, false, "dimensiones no negativas"};
         return comprueba_limites_ley(regla, cabeza, linea);
     }
-    muestra("SEGUIR", {"** ERROR ** " + cabeza + ": ley * " + std::string(store::recorta(tipv)) +
-                           " * no válida (AREA, INER, ESP, VARS o VL_M)",
-                       linea});
+    muestra("SEGUIR", {msj::compone(msj::kLeyNoValida, {cabeza, store::recorta(tipv)}), linea});
     store::estado_general.IESTADO = 1;
     return 1;
 }
@@ -226,8 +219,8 @@ void EPRODI(Lectura& l, int& npd, int& nvp) {
         if (p < 1 || p > cap) {
             registra_avs({"**ERROR** Superado el número máximo de propiedades de diseño"});
             registra_avs({"          kpd =", p, ", mpd = ", cap});
-            static_cast<void>(input::rechaza_linea({"** ERROR ** Propiedad de diseño " + std::to_string(p) +
-                                                    " fuera de 1.." + std::to_string(cap)}));
+            static_cast<void>(input::rechaza_linea(
+                {msj::compone(msj::kPropiedadFuera, {std::to_string(p), std::to_string(cap)})}));
             return falla_eprodi();
         }
         if (vista_p[at(p)] != 0 || entero(2) < 1 || entero(2) > l.npg || nterm < 0) {
@@ -283,9 +276,8 @@ void EPRODI(Lectura& l, int& npd, int& nvp) {
     if (mayor_p > npd) {
         registra_avs({"**ERROR** Superado el número máximo de propiedades de diseño"});
         registra_avs({"          kpd =", mayor_p, ", mpd = ", npd});
-        static_cast<void>(input::rechaza_linea({"** ERROR ** Propiedades de diseño numeradas hasta la " +
-                                                std::to_string(mayor_p) + " en " + std::to_string(npd) +
-                                                " líneas: falta alguna"}));
+        static_cast<void>(input::rechaza_linea(
+            {msj::compone(msj::kPropiedadesHueco, {std::to_string(mayor_p), std::to_string(npd)})}));
         return falla_eprodi();
     }
     for (int p = 1; p <= npd; ++p)
@@ -324,9 +316,9 @@ int comprueba_una_variable(const Lectura& l, int npd, int terminos, int factores
     if (terminos <= 1 && factores <= 1) return 0;
     for (int p = 1; p <= npd; ++p) {
         if (l.terminos_p[at(p)] <= 1 && l.factores_p[at(p)] <= 1) continue;
-        muestra("SEGUIR", {"** ERROR ** Propiedad de diseño " + std::to_string(p) + ": ley con " +
-                               std::to_string(l.terminos_p[at(p)]) + " término(s) y hasta " +
-                               std::to_string(l.factores_p[at(p)]) + " variable(s) en un término",
+        muestra("SEGUIR", {msj::compone(msj::kLeyVariasVariables,
+                                        {std::to_string(p), std::to_string(l.terminos_p[at(p)]),
+                                         std::to_string(l.factores_p[at(p)])}),
                            "   Una propiedad no puede depender de mas de una variable sobre perfiles de "
                            "catálogo (TIPEJ = " +
                                std::string(store::recorta(store::control_problema.TIPEJ.vista())) + ")",
@@ -353,9 +345,7 @@ int comprueba_interpolacion(const Lectura& l, int npd) {
         const std::string cabeza = "Propiedad de diseño " + std::to_string(p);
         double menor = 0.0, mayor = 0.0;
         if (design::extremos_catalogo(p, sistema, menor, mayor) != 0) {
-            muestra("SEGUIR", {"** ERROR ** " + cabeza + ": no hay perfiles de la gama " + gama +
-                                   " (Perfiles/" + gama + ".PER) entre los que interpolar",
-                               l.lineas_p[at(p)]});
+            muestra("SEGUIR", {msj::compone(msj::kSinPerfilesGama, {cabeza, gama, gama}), l.lineas_p[at(p)]});
             store::estado_general.IESTADO = 1;
             return 1;
         }
@@ -397,9 +387,8 @@ int comprueba_variables_compartidas(const Lectura& l, int npd) {
                 continue;
             muestra(
                 "SEGUIR",
-                {"** ERROR ** Propiedades de diseño " + std::to_string(p) + " y " + std::to_string(q) +
-                     ": la variable " + std::to_string(ley.variables[at(q)]) +
-                     " con leyes o gamas de perfiles distintas",
+                {msj::compone(msj::kVariableLeyesDistintas,
+                              {std::to_string(p), std::to_string(q), std::to_string(ley.variables[at(q)])}),
                  "   Sobre perfiles de catálogo cada variable da un perfil: sus propiedades han de tener la "
                  "misma ley y la misma gama",
                  l.lineas_p[at(q)]});

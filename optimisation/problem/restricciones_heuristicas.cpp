@@ -23,11 +23,7 @@ namespace problema::restricciones_interno {
 
 namespace {
 
-constexpr std::string_view kRedimensionadoSinCatalogo =
-    "** ERROR ** El redimensionado necesita propiedades de diseño de catálogo:";
 constexpr std::string_view kTiposCatalogo = "   (tipos de perfil de gama: LSdd, LCdd, TUBd, MIPE, IPE, ...)";
-constexpr std::string_view kRedimensionadoConDesplazamiento =
-    "** ERROR ** El redimensionado no admite restricciones de desplazamiento:";
 
 // Reads lines up to one whose first word begins with ">" or "*" (or is "EOF"), handing the others to
 // `linea`; 1 on failure (also the end of the file before such a line).
@@ -53,10 +49,10 @@ int comprueba_variable_de_dos_conjuntos(const std::string& que) {
     const auto inpd = store::vista<const std::int32_t>(model::kInpd);
     store::avisos_lineas(
         "SEGUIR",
-        {"** ERROR ** " + que + ": la variable de diseño " + std::to_string(x) +
-             " afecta a varias propiedades (" + std::to_string(p) + " y " + std::to_string(q) +
-             ", conjuntos " + std::to_string(inpd[static_cast<std::size_t>(p - 1)]) + " y " +
-             std::to_string(inpd[static_cast<std::size_t>(q - 1)]) + ")",
+        {msj::compone(msj::kVariableVariasPropiedades,
+                      {que, std::to_string(x), std::to_string(p), std::to_string(q),
+                       std::to_string(inpd[static_cast<std::size_t>(p - 1)]),
+                       std::to_string(inpd[static_cast<std::size_t>(q - 1)])}),
          "   el stress ratio y el escalado del diseño dan a cada conjunto de propiedades su factor"},
         80);
     return falla();
@@ -146,12 +142,12 @@ int seccion_redimensionado(Restricciones& r, Lector& lc) {
     std::int32_t npd = 0;
     if (!diseno_discreto() && store::EXISTE_B(catalogues::kNumeroPropiedadesDiseno) &&
         (store::LECMDE(catalogues::kNumeroPropiedadesDiseno, npd) != 0 || !de_catalogo(npd))) {
-        store::avisos_lineas("SEGUIR", {kRedimensionadoSinCatalogo, kTiposCatalogo, linea}, 80);
+        store::avisos_lineas("SEGUIR", {msj::kRedimensionadoSinCatalogo, kTiposCatalogo, linea}, 80);
         return falla();
     }
     if (!r.rd.empty()) {
-        store::avisos_lineas("SEGUIR",
-                             {kRedimensionadoConDesplazamiento, kRedimensionadoDesplazamiento, linea}, 80);
+        store::avisos_lineas(
+            "SEGUIR", {msj::kRedimensionadoConDesplazamiento, kRedimensionadoDesplazamiento, linea}, 80);
         return falla();
     }
     return 0;

@@ -16,6 +16,8 @@
 
 namespace problema::restricciones_interno {
 
+namespace msj = mensaje_problema;  // the readers' messages (problema.h)
+
 inline std::size_t at(std::int64_t i) { return static_cast<std::size_t>(i - 1); }
 inline std::string raya(char c, int n) { return " " + std::string(static_cast<std::size_t>(n), c); }
 

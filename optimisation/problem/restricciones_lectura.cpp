@@ -79,12 +79,12 @@ int decodifica(int desde, int alto, std::string_view nombre, std::string_view qu
     const auto fuera = std::ranges::find_if(lista, [alto](std::int32_t n) { return n < 1 || n > alto; });
     if (fuera != lista.end()) {
         input::registra_err({" **ERROR** En lista ", nombre, " (", *fuera, ")"});
-        return input::rechaza_linea({"** ERROR ** " + std::string(que) + " no válido: " +
-                                     std::to_string(*fuera) + " (1 a " + std::to_string(alto) + ")"});
+        return input::rechaza_linea(
+            {msj::compone(msj::kFueraDeLista, {que, std::to_string(*fuera), std::to_string(alto)})});
     }
     if (error != 0) {
         input::registra_err({" **ERROR** En lista ", nombre, " (", error, ")"});
-        return input::rechaza_linea({"** ERROR ** Lista no válida: " + std::string(motivo_lista(error))});
+        return input::rechaza_linea({msj::compone(msj::kListaNoValida, {motivo_lista(error)})});
     }
     return 0;
 }

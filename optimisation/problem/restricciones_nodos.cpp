@@ -22,11 +22,6 @@ namespace problema::restricciones_interno {
 
 namespace {
 
-constexpr std::string_view kDiscretoSinDesplazamiento =
-    "** ERROR ** El diseño discreto (VDISC) no admite restricciones de desplazamiento:";
-constexpr std::string_view kEstabilidadSinMedida =
-    "** ERROR ** La restricción de estabilidad global no se puede medir:";
-
 // The global-stability restriction is the critical load factor less 1, which only the non-linear
 // analysis with geometric stiffness brackets: why the analysis data cannot measure it ("" when they
 // can). A linear analysis gives no factor at all; without geometric stiffness the non-linear one never
@@ -62,7 +57,8 @@ int seccion_desplazamiento(Restricciones& r, Lector& lc) {
         if (store::iguales(store::control_problema.TIPEJ.vista(), "VDISC")) {
             store::avisos_lineas(
                 "SEGUIR",
-                {kDiscretoSinDesplazamiento, kRedimensionadoDesplazamiento, std::string(linea_actual())}, 80);
+                {msj::kDiscretoSinDesplazamiento, kRedimensionadoDesplazamiento, std::string(linea_actual())},
+                80);
             return falla();
         }
         const int nudo = entero(1), gdl = entero(2);
@@ -125,7 +121,7 @@ int seccion_estabilidad(Restricciones& r, Lector& lc) {
         if (casos(r, c, &r.estc_reg) != 0) return 1;
     }
     if (const std::string_view motivo = sin_factor_critico(); !motivo.empty()) {
-        store::avisos_lineas("SEGUIR", {kEstabilidadSinMedida, motivo, primera}, 80);
+        store::avisos_lineas("SEGUIR", {msj::kEstabilidadSinMedida, motivo, primera}, 80);
         return falla();
     }
     r.nreg = 1;
@@ -161,8 +157,7 @@ int seccion_constructiva(Restricciones& r, Lector& lc) {
             store::mayus(montador.datos());
             if (peso != "PESO" || !store::iguales(montador.vista(), "MONTADOR") ||
                 palabra(k + 1).size() > montador.size())
-                return input::rechaza_linea(
-                    {"** ERROR ** Restricción constructiva no válida (válida: TIPO = PESO MONTADOR)"});
+                return input::rechaza_linea({msj::kConstructivaNoValida});
             r.lpesom = true;
         } else if (palabra(1).starts_with("PESOM")) {
             r.pesom = doble(2);

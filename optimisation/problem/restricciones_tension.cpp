@@ -87,11 +87,10 @@ std::int32_t elemento_sin_tipo(const std::vector<std::int32_t>& elementos, bool 
 }
 // The refusal of an element without its structural type, with the line as read.
 int rechaza_sin_tipo(std::int32_t e, std::string_view norma, const std::string& linea) {
-    store::avisos_lineas(
-        "SEGUIR",
-        {"** ERROR ** Elemento " + std::to_string(e) + " sin tipo estructural (" + std::string(norma) + ")",
-         std::string(kTiposEstructurales), linea},
-        80);
+    store::avisos_lineas("SEGUIR",
+                         {msj::compone(msj::kSinTipoEstructural, {std::to_string(e), norma}),
+                          std::string(kTiposEstructurales), linea},
+                         80);
     return falla();
 }
 // A listed angle member without its ASCE type would never be checked: refused at its type line.
@@ -167,8 +166,7 @@ int seccion_tension(Restricciones& r, Lector& lc) {
             if (const std::int32_t e = elemento_plano(elementos, plano); e != 0) {
                 store::avisos_lineas(
                     "SEGUIR",
-                    {"** ERROR ** Elemento plano " + std::to_string(e) + " (" +
-                         std::string(plano.recortado()) + "): restricción " + std::string(w) + " de barras",
+                    {msj::compone(msj::kPlanoRestriccionBarras, {std::to_string(e), plano.recortado(), w}),
                      std::string(kSoloVonMises), input::linea_leida()},
                     80);
                 return falla();
@@ -183,8 +181,7 @@ int seccion_tension(Restricciones& r, Lector& lc) {
         store::Texto<4> familia;
         if (sin_regla.empty() && comprobacion_acero(it->codigo))
             if (const std::int32_t e = barra_sin_regla(elementos, familia); e != 0)
-                sin_regla = {"** ERROR ** Barra rígida " + std::to_string(e) + " de perfil " +
-                                 std::string(familia.recortado()) + ": sin comprobación de tensiones",
+                sin_regla = {msj::compone(msj::kBarraSinRegla, {std::to_string(e), familia.recortado()}),
                              input::linea_leida()};
         if (!dados) std::ranges::fill(r.estc_rtp, 1);
         for (const std::int32_t c : en_vigor)
@@ -193,7 +190,7 @@ int seccion_tension(Restricciones& r, Lector& lc) {
     };
     if (lee_grupos(r, lc, g) != 0) return 1;
     if (!g.leido) {
-        input::registra_err({"** ERROR **"});
+        input::registra_err({msj::kErrorRegistro});
         input::registra_err({"   No se han definido el tipo y los"});
         input::registra_err({" elementos con restriccion de tension"});
         return falla();
@@ -206,7 +203,7 @@ int seccion_tension(Restricciones& r, Lector& lc) {
     }
     const auto nrt = static_cast<std::int32_t>(r.rt.size());
     if (nrt > r.cap_rt()) {
-        input::registra_err({" ** ERROR **"});
+        input::registra_err({msj::kError});
         input::registra_err({"    Numero excesivo de rests. de tension"});
         input::registra_err({"    nrt=", nrt, ". Maximo=", r.cap_rt()});
         return falla();
@@ -256,7 +253,7 @@ int seccion_pandeo(Restricciones& r, Lector& lc, bool global) {
     if (lee_grupos(r, lc, g) != 0) return 1;
     const auto n = static_cast<std::int32_t>(filas.size());
     if (!g.leido) {
-        input::registra_err({global ? "** ERROR **" : "**ERROR**"});
+        input::registra_err({global ? msj::kErrorRegistro : msj::kErrorRegistroCorto});
         input::registra_err(
             {global ? "   No se han definido el tipo y los" : "  No se han definido el tipo y los"});
         input::registra_err({global ? "   elementos con restriccion de pandeo global"
@@ -264,7 +261,7 @@ int seccion_pandeo(Restricciones& r, Lector& lc, bool global) {
         return falla();
     }
     if (n > r.cap_pg()) {
-        input::registra_err({" ** ERROR **"});
+        input::registra_err({msj::kError});
         input::registra_err({global ? "    Num. excesivo de rests. de pandeo global"
                                     : "    Numero excesivo de rests. de pandeo local"});
         input::registra_err({global ? "    nrpg=" : "    nrpl=", n, ". Maximo=", r.cap_pg()});
@@ -307,13 +304,12 @@ int seccion_esbeltez(Restricciones& r, Lector& lc) {
     };
     if (lee_grupos(r, lc, g) != 0) return 1;
     if (!g.leido) {
-        muestra("SEGUIR", {"** ERROR ** En la lectura de las restricciones de esbeltez",
-                           "            No se han definido el tipo y los elementos"});
+        muestra("SEGUIR", {msj::kLecturaEsbeltez, "            No se han definido el tipo y los elementos"});
         return falla();
     }
     const auto n = static_cast<std::int32_t>(r.re.size());
     if (n > r.ne) {
-        input::registra_err({" ** ERROR **"});
+        input::registra_err({msj::kError});
         input::registra_err({"    Numero excesivo de rests. de esbeltez"});
         input::registra_err({"    nre=", n, ". Maximo=", r.ne});
         return falla();

@@ -129,8 +129,8 @@ int asigna_tipo(Lectura& l, int v, int tipo, bool propiedad) {
             input::registra_err({" **ERROR**"});
             input::registra_err({" Variable ", v, " ya tiene", " asignado tipo"});
             input::registra_err({" Tipo= ", actual});
-            return input::rechaza_linea({"** ERROR ** Variable " + std::to_string(v) +
-                                         " ya tiene asignado tipo " + std::to_string(actual)});
+            return input::rechaza_linea(
+                {msj::compone(msj::kVariableConTipo, {std::to_string(v), std::to_string(actual)})});
         }
         return 1;
     }
@@ -145,7 +145,7 @@ int variable_fuera(int v, int nvd, std::string_view clase) {
     input::registra_err({" Num. variable de ", clase, " ", v, " superior al numero ", " de variables ", nvd});
     input::registra_err({linea_actual()});
     return input::rechaza_linea(
-        {"** ERROR ** Variable de diseño " + std::to_string(v) + " fuera de 1.." + std::to_string(nvd)});
+        {msj::compone(msj::kVariableFuera, {std::to_string(v), std::to_string(nvd)})});
 }
 
 // Term t of row i of a law family for the design `x` (NVD values): coefficient x prod x(v)^e. NaN where
@@ -189,8 +189,8 @@ int comprueba_limites_ley(const ReglaLey& regla, const std::string& cabeza, cons
                                 v.valor <= regla.maximo;
             if (dentro) continue;
             muestra("SEGUIR",
-                    {"** ERROR ** " + cabeza + ": " + v.nombre + " " +
-                         sin_blancos(fileio::edita_g(v.valor, 12, 4)),
+                    {msj::compone(msj::kLimiteSeccion,
+                                  {cabeza, v.nombre, sin_blancos(fileio::edita_g(v.valor, 12, 4))}),
                      "   con las variables de diseño en su valor " + std::string(cual),
                      "   Los límites de sus variables de diseño no dan " + std::string(regla.no_da), linea});
             store::estado_general.IESTADO = 1;
@@ -208,7 +208,7 @@ int error_geo(std::initializer_list<std::string_view> partes) {
     input::registra_err({" **ERROR**"});
     input::registra_err({texto});
     input::registra_err({linea_actual()});
-    return input::rechaza_linea({"** ERROR **" + texto});
+    return input::rechaza_linea({std::string(msj::kErrorRegistro) + texto});
 }
 
 // A failed coordinate or material section: a refused line was shown (or the file ended inside the

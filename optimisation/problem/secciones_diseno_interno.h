@@ -22,6 +22,8 @@
 
 namespace problema::secciones_interno {
 
+namespace msj = mensaje_problema;  // the readers' messages (problema.h)
+
 inline constexpr int kTerminosP = 10, kFactoresP = 10;  // mtap, mvap
 inline constexpr int kTerminosC = 10, kFactoresC = 5;   // mtac, mvac
 inline constexpr int kTerminosM = 4, kFactoresM = 2;    // mtam, mvam

@@ -33,33 +33,7 @@ constexpr int kMaxSc = kMaxEscalasRestriccion;
 constexpr std::array<std::string_view, 6> kTiposVariable = {"CONT", "NENT", "ESP1", "SRIG", "Camp", "AISC"};
 constexpr std::array<std::string_view, 5> kTransformaciones = {"DATO", "OM1T", "OM1D0T", "int01", "NULA"};
 
-// Messages (errors file unless said otherwise).
-constexpr std::string_view kSinIcpd = " ** ERROR **. No existe ICPD";
-constexpr std::string_view kSinIcpd2 = "    Debe crearse en la subrutina de";
-constexpr std::string_view kSinIcpd3 = "    datos del problema ";
-constexpr std::string_view kSinReduccion =
-    " * ATENCION * No hay informacion de REDUCCION DEL PROBLEMA DE DISEÑO";
-constexpr std::string_view kSinConsiderar = " *ERROR* No hay informacion de RESTRICCIONES A CONSIDERAR";
-constexpr std::string_view kListaIrdc = "** ERROR ** en lista IRDC (ierr=";
-constexpr std::string_view kNoHayVariables = " ** ERROR ** No hay variables definidas";
-constexpr std::string_view kSinVariables = "No hay informacion de VARIABLES DE DISEÑO";  // ATENCION
-constexpr std::string_view kTextoIncorrecto = "    Texto incorrecto en variables";
-constexpr std::string_view kMaximoVariables =
-    " ** ERROR **  Superado el número máximo de variables de diseño";
-constexpr std::string_view kDatosVariables = " ** ERROR **  en datos de variables de diseño";  // warnings
-constexpr std::string_view kLecturaVariables = "En lectura de variables de diseño";            // SEGUIR
-constexpr std::string_view kErrorEdatosg = "Error en edatosg_pk";                              // ATENCION_NoA
-constexpr std::string_view kSinOptimizacion = " Error en lectura de variables de optimización";  // ERROR
-constexpr std::string_view kSinTransformacion =
-    " * ATENCION * No hay informacion de TRANSFORMACION DE VARIABLES";
-constexpr std::string_view kSinConstantes = " * ATENCION * No hay informacion de VECTOR DE CONSTANTES";
-constexpr std::string_view kSinMatriz = " * ATENCION * No hay informacion de MATRIZ DE TRANSFORMACION";
-constexpr std::string_view kSinEscalaObjetivo =
-    " * ATENCION * No hay informacion de ESCALADO DE LA FUNCION OBJETIVO";
-constexpr std::string_view kSinFactorObjetivo =
-    "** ERROR ** SCBOU negativo sin el factor del objetivo (ESCALADO DE LA FUNCION OBJETIVO)";
-constexpr std::string_view kSinEscalaRestricciones =
-    " * ATENCION * No hay informacion de ESCALADO DE LAS RESTRICCIONES";
+namespace msj = mensaje_problema;  // the readers' messages (problema.h)
 
 std::string num(std::int64_t n) { return std::to_string(n); }
 std::size_t at(int i) { return static_cast<std::size_t>(i - 1); }
@@ -141,7 +115,7 @@ int reduccion(bool toef, std::int32_t nrest) {
         0)
         return 1;
     if (!hallado) {
-        input::registra_err({kSinReduccion});
+        input::registra_err({msj::kSinReduccion});
     } else {
         const int leida = lee_reduccion(r);
         if (leida == 1 || borra_bloque() != 0) return 1;
@@ -164,8 +138,8 @@ int reduccion(bool toef, std::int32_t nrest) {
         bool hay = false;
         if (localiza_texto("RESTRICCIONES A CONSIDERAR", hay) != 0) return 1;
         if (!hay || input::LEELIN() != 0) {
-            input::registra_err({kSinConsiderar});
-            muestra("SEGUIR", {"** ERROR ** REDENR = SI: falta la lista RESTRICCIONES A CONSIDERAR"});
+            input::registra_err({msj::kSinConsiderar});
+            muestra("SEGUIR", {msj::kRedenrSinLista});
             store::estado_general.IESTADO = 1;
             return 2;
         }
@@ -176,9 +150,8 @@ int reduccion(bool toef, std::int32_t nrest) {
         input::MLISTA_B(1, kRestriccionesConsiderar, input::kMinEnteroLista, input::kMaxEnteroLista, "NO",
                         error);
         if (error != 0) {
-            input::registra_err({kListaIrdc, error, ")"});
-            static_cast<void>(
-                input::rechaza_linea({"** ERROR ** Lista RESTRICCIONES A CONSIDERAR no válida"}));
+            input::registra_err({msj::kListaIrdc, error, ")"});
+            static_cast<void>(input::rechaza_linea({msj::kListaConsiderarNoValida}));
             return 2;
         }
         if (!toef) {
@@ -209,8 +182,7 @@ int comprueba_restricciones_considerar(std::int32_t nrest) {
     input::registra_err({" **ERROR** En lista IRDC (", k, ")"});
     bool hay = false;
     if (localiza_texto("RESTRICCIONES A CONSIDERAR", hay) != 0 || !hay || input::LEELIN() != 0) return 1;
-    static_cast<void>(
-        input::rechaza_linea({"** ERROR ** Restricción no válida: " + num(k) + " (1 a " + num(nrest) + ")"}));
+    static_cast<void>(input::rechaza_linea({msj::compone(msj::kRestriccionNoValida, {num(k), num(nrest)})}));
     return 2;
 }
 
@@ -274,7 +246,7 @@ int ajusta_arrays(const DefinicionVariables& d) {
 // A failure of the worker: state word 1 and its message.
 void falla_edatosg() {
     store::estado_general.IESTADO = 1;
-    store::AVISOS("ATENCION_NoA", kErrorEdatosg);
+    store::AVISOS("ATENCION_NoA", msj::kErrorEdatosg);
 }
 
 // The three factors of a factor line (FAC_MIN a fac_ini b fac_max c, or with "=" after each word).
@@ -322,18 +294,16 @@ int linea_variables(Variables& v, const std::array<double, 3>& f, std::vector<ch
     const int k2 = rango ? entero(3) : k1;
     const int n = rango ? 4 : 2;  // field of the name
     if (k1 < 1 || k2 > kMaxVd || k2 < k1) {
-        input::registra_err({kMaximoVariables});
+        input::registra_err({msj::kMaximoVariables});
         input::registra_err({"    kvf =", k1 < 1 || k2 < k1 ? k1 : k2});
         input::registra_err({"    mvdis =", kMaxVd});
-        return input::rechaza_linea({k2 < k1 ? "** ERROR ** Variables de diseño: rango al revés"
-                                             : "** ERROR ** Número de variable de diseño fuera de 1..1000"});
+        return input::rechaza_linea({k2 < k1 ? msj::kRangoAlReves : msj::kVariableFueraDeMil});
     }
     if (input::campo_no_numerico(n + 1, n + 3) != 0 || input::lector_lineas.NCAMPOS < n + 3) {
-        input::registra_err({" ** ERROR**"});
-        input::registra_err({kTextoIncorrecto});
+        input::registra_err({msj::kErrorRegistroVariables});
+        input::registra_err({msj::kTextoIncorrecto});
         input::registra_err({linea_actual()});
-        return input::rechaza_linea(
-            {"** ERROR ** Variables de diseño: se esperaban k [A k2] nombre Dmin Dini Dmax"});
+        return input::rechaza_linea({msj::kCamposVariable});
     }
     std::int32_t estado = 1;
     if (n + 4 <= input::lector_lineas.NCAMPOS) {
@@ -343,40 +313,36 @@ int linea_variables(Variables& v, const std::array<double, 3>& f, std::vector<ch
         } else if (w == "INACTIVA") {
             estado = 0;
         } else {
-            input::registra_err({" ** ERROR**"});
-            input::registra_err({kTextoIncorrecto});
+            input::registra_err({msj::kErrorRegistroVariables});
+            input::registra_err({msj::kTextoIncorrecto});
             input::registra_err({linea_actual()});
             return input::rechaza_linea(
-                {"** ERROR ** Estado de variable de diseño * " + std::string(w) + " * no válido",
-                 "   Estados válidos: ACTIVA, INACTIVA"});
+                {msj::compone(msj::kEstadoVariable, {w}), "   Estados válidos: ACTIVA, INACTIVA"});
         }
     }
     store::Texto<8> tipo{"No"};
     if (n + 5 <= input::lector_lineas.NCAMPOS) {
         const std::string_view w = palabra(n + 5);
         if (std::ranges::none_of(kTiposVariable, [&](std::string_view t) { return w.starts_with(t); })) {
-            return input::rechaza_linea(
-                {"** ERROR ** Tipo de variable discreta:" + std::string(w.substr(0, 4)) + " incorrecto",
-                 "Tipos válidos: CONT, NENT, ESP1, SRIG, Camp, AISC"});
+            return input::rechaza_linea({msj::compone(msj::kTipoDiscreto, {w.substr(0, 4)}),
+                                         "Tipos válidos: CONT, NENT, ESP1, SRIG, Camp, AISC"});
         }
         tipo = w.substr(0, 4);
     }
     for (int k = k1; k <= k2; ++k)
         if (definida[at(k)] != 0)
-            return input::rechaza_linea(
-                {"** ERROR ** Variable de diseño " + std::to_string(k) + " definida dos veces"});
+            return input::rechaza_linea({msj::compone(msj::kVariableDosVeces, {std::to_string(k)})});
     const double dmin = doble(n + 1), dini = doble(n + 2), dmax = doble(n + 3);
     const std::string nombre(palabra(n));
     const std::string_view base = store::recorta(std::string_view(nombre).substr(0, 8));
     for (int k = k1; k <= k2; ++k) {
         const double a = f[0] * dmin, b = f[1] * dini, c = f[2] * dmax;
         if (!(a <= b && b <= c) || !std::isfinite(a) || !std::isfinite(c)) {
-            registra_avs({kDatosVariables});
+            registra_avs({msj::kDatosVariables});
             registra_avs({"    Valores variable ", k, " no validos"});
             registra_avs({"    Dmin =", a, "    Dini =", b});
             registra_avs({"    Dmax =", c});
-            return input::rechaza_linea({"** ERROR ** Variable de diseño " + std::to_string(k) +
-                                         ": han de cumplirse Dmin <= Dini <= Dmax"});
+            return input::rechaza_linea({msj::compone(msj::kLimitesVariable, {std::to_string(k)})});
         }
         v.DMIN[at(k)] = a;
         v.VDIS[at(k)] = b;
@@ -425,10 +391,9 @@ int lee_valores(int n, const std::function<void(int, double)>& guarda, bool posi
         if (input::LEELIN() != 0) return 1;
         for (int k = 1; k <= input::lector_lineas.NCAMPOS && i < n; ++k) {
             if (!es_numero(k) || !std::isfinite(doble(k)) || (positivos && !(doble(k) > 0.0)))
-                return input::rechaza_linea({"** ERROR ** Dato no válido en el campo " + std::to_string(k) +
-                                             ": " + std::string(palabra(k)) + " (se esperaban " +
-                                             std::to_string(n) +
-                                             (positivos ? " números positivos)" : " números)")});
+                return input::rechaza_linea(
+                    {msj::compone(msj::kDatoNoValido, {std::to_string(k), palabra(k), std::to_string(n)}) +
+                     std::string(positivos ? msj::kNumerosPositivos : msj::kNumeros)});
             guarda(++i, doble(k));
         }
     }
@@ -461,7 +426,7 @@ int transformacion(DefinicionVariables& d) {
     bool hallado = false;
     if (copia_bloque(".>TRANSFORMACION DE VARIABLES.", "LINEA", {}, hallado) != 0) return 1;
     if (!hallado) {
-        input::registra_err({kSinTransformacion});
+        input::registra_err({msj::kSinTransformacion});
         return 2;
     }
     const auto s = interruptores();
@@ -470,7 +435,7 @@ int transformacion(DefinicionVariables& d) {
     const std::string linea_trsv = e == 0 ? input::linea_bloque() : std::string();
     if (input::VARBLQ_A("IMPTRSV", d.imptrsv.datos(), s, e) != 0 || borra_bloque() != 0) return 1;
     if (std::ranges::none_of(kTransformaciones, [&](std::string_view t) { return d.trsv == t; })) {
-        input::registra_err({" ** ERROR **"});
+        input::registra_err({msj::kError});
         input::registra_err({"    Transformacion de variables ( ", d.trsv.vista(), " ) no valida"});
         input::registra_err({"    Transformaciones válidas: OM1T OM1D0T int01 NULA"});
         static_cast<void>(
@@ -483,13 +448,14 @@ int transformacion(DefinicionVariables& d) {
         v.VCD0[at(i)] = 0.0;
         for (int j = 1; j <= d.nvd; ++j) v.trs(i, j) = 0.0;
     }
-    for (const auto& [texto, aviso, diagonal] : {std::tuple{"VECTOR DE CONSTANTES", kSinConstantes, false},
-                                                 {"MATRIZ DE TRANSFORMACION", kSinMatriz, true}}) {
+    for (const auto& [texto, aviso, diagonal] :
+         {std::tuple{"VECTOR DE CONSTANTES", msj::kSinConstantes, false},
+          {"MATRIZ DE TRANSFORMACION", msj::kSinMatriz, true}}) {
         bool hay = false;
         if (localiza_texto(texto, hay) != 0) return 1;
         if (!hay) {  // without it the transformation is incomplete: no design could be evaluated
             input::registra_err({aviso});
-            input::rechaza_ajuste("** ERROR ** TRSV = DATO sin la sección " + std::string(texto), linea_trsv);
+            input::rechaza_ajuste(msj::compone(msj::kTrsvSinSeccion, {texto}), linea_trsv);
             return 1;
         }
         if (lee_valores(d.nvd, [&, diag = diagonal](int i, double x) {
@@ -552,8 +518,8 @@ int escalado(DefinicionVariables& d) {
             double scf = 0.0;
             if (!hay) {
                 // without its factor the solver would scale the objective by 0
-                input::registra_err({kSinEscalaObjetivo});
-                input::rechaza_ajuste(std::string(kSinFactorObjetivo), linea_scbo);
+                input::registra_err({msj::kSinEscalaObjetivo});
+                input::rechaza_ajuste(std::string(msj::kSinFactorObjetivo), linea_scbo);
                 return 1;
             } else if (lee_valores(
                            1, [&](int, double x) { scf = x; }, true) != 0 ||
@@ -562,7 +528,7 @@ int escalado(DefinicionVariables& d) {
             }
             if (resultado == 0 && localiza_texto("ESCALADO DE LAS RESTRICCIONES", hay) != 0) return 1;
             if (resultado == 0 && !hay) {
-                input::registra_err({kSinEscalaRestricciones});
+                input::registra_err({msj::kSinEscalaRestricciones});
                 resultado = 2;
             }
             if (resultado == 0) {
@@ -573,9 +539,7 @@ int escalado(DefinicionVariables& d) {
                         {" **ERROR**, num. excesivo de  factores de escala de restricciones"});
                     input::registra_err({" nresto= ", n, " (max. ", kMaxSc, ")"});
                     return input::rechaza_linea(
-                        {"** ERROR ** Número de factores de escala de restricciones no válido "
-                         "(válido: entero en [0, " +
-                         std::to_string(kMaxSc) + "])"});
+                        {msj::compone(msj::kEscalasNoValidas, {std::to_string(kMaxSc)})});
                 }
                 const auto scg = store::vista<double>(kEscalasRestricciones);
                 if (lee_valores(
@@ -617,7 +581,7 @@ void edatosg_pk(DefinicionVariables& definicion) {
     bool hay = false;
     if (localiza_texto("*VARIABLES DE DISE", hay) != 0) return falla_edatosg();
     if (!hay) {
-        store::AVISOS("ATENCION", kSinVariables);
+        store::AVISOS("ATENCION", msj::kSinVariables);
         return;
     }
     std::array<double, 3> f{1.0, 1.0, 1.0};
@@ -627,7 +591,7 @@ void edatosg_pk(DefinicionVariables& definicion) {
         Variables v = Variables::toma();
         for (;;) {
             if (input::LEELIN() != 0) {
-                store::AVISOS("SEGUIR", kLecturaVariables);
+                store::AVISOS("SEGUIR", msj::kLecturaVariables);
                 return falla_edatosg();
             }
             if (es_palabra(1)) {
@@ -636,21 +600,20 @@ void edatosg_pk(DefinicionVariables& definicion) {
                     break;
                 }
                 if (factores(f) != 0) {
-                    input::registra_err({" ** ERROR**"});
-                    input::registra_err({kTextoIncorrecto});
+                    input::registra_err({msj::kErrorRegistroVariables});
+                    input::registra_err({msj::kTextoIncorrecto});
                     input::registra_err({linea_actual()});
-                    static_cast<void>(input::rechaza_linea({"** ERROR ** Factores FAC_MIN no válidos"}));
+                    static_cast<void>(input::rechaza_linea({msj::kFacMinNoValidos}));
                     return falla_edatosg();
                 }
                 continue;
             }
             if (!es_entero(1) || linea_variables(v, f, definida, mayor, cuenta) != 0) {
                 if (!es_entero(1)) {
-                    input::registra_err({" ** ERROR**"});
-                    input::registra_err({kTextoIncorrecto});
+                    input::registra_err({msj::kErrorRegistroVariables});
+                    input::registra_err({msj::kTextoIncorrecto});
                     input::registra_err({linea_actual()});
-                    static_cast<void>(input::rechaza_linea(
-                        {"** ERROR ** Variables de diseño: el primer dato ha de ser un número entero"}));
+                    static_cast<void>(input::rechaza_linea({msj::kPrimerDatoEntero}));
                 }
                 return falla_edatosg();
             }
@@ -659,8 +622,7 @@ void edatosg_pk(DefinicionVariables& definicion) {
         if (mayor < 1) {
             input::registra_err({" **ERROR** en definicion de variables"});
             input::registra_err({"           No hay variables definidas"});
-            static_cast<void>(
-                input::rechaza_linea({"** ERROR ** Ninguna variable en la sección *VARIABLES DE DISEÑO"}));
+            static_cast<void>(input::rechaza_linea({msj::kSinVariablesEnSeccion}));
             return falla_edatosg();
         }
         if (mayor != cuenta) {
@@ -668,9 +630,8 @@ void edatosg_pk(DefinicionVariables& definicion) {
             input::registra_err({"           Introducidas ", cuenta, " variables"});
             input::registra_err({"           Numeradas hasta la variable ", mayor});
             const auto hueco = std::ranges::find(definida, 0) - definida.begin() + 1;
-            static_cast<void>(
-                input::rechaza_linea({"** ERROR ** Variables de diseño numeradas hasta la " +
-                                      std::to_string(mayor) + ": falta la " + std::to_string(hueco)}));
+            static_cast<void>(input::rechaza_linea(
+                {msj::compone(msj::kVariablesHueco, {std::to_string(mayor), std::to_string(hueco)})}));
             return falla_edatosg();
         }
         int j = 0;
@@ -685,9 +646,8 @@ void edatosg_pk(DefinicionVariables& definicion) {
             }
         }
         if (j == 0) {
-            store::AVISOS("ERROR", kSinOptimizacion);
-            static_cast<void>(input::rechaza_linea(
-                {"** ERROR ** Ninguna variable de diseño ACTIVA con Dmin < Dmax: nada que optimizar"}));
+            store::AVISOS("ERROR", msj::kSinOptimizacion);
+            static_cast<void>(input::rechaza_linea({msj::kNadaQueOptimizar}));
             return;
         }
         definicion.nvd = mayor;
@@ -727,9 +687,9 @@ void datosg_pk() {
         if (store::CREA(design::kContadoresDiseno, "E", 6, 1, 1, posicion) != 0)
             return store::ERRIRR(kRutina);
     } else {
-        input::registra_err({kSinIcpd});
-        input::registra_err({kSinIcpd2});
-        input::registra_err({kSinIcpd3, store::control_problema.IDPU.vista()});
+        input::registra_err({msj::kSinIcpd});
+        input::registra_err({msj::kSinIcpd2});
+        input::registra_err({msj::kSinIcpd3, store::control_problema.IDPU.vista()});
     }
     if (store::CREA_C(design::kControlOptimizador, "E", 6, 1, 1, posicion) != 0)
         return store::ERRIRR(kRutina);
@@ -752,8 +712,8 @@ void datosg_pk() {
         store::ESCMDA(kImprimeTransformacion, d.imptrsv.vista()) != 0)
         return store::ERRIRR(kRutina);
     if (d.nvd < 1) {  // no variable section: bad model data, the load stops
-        input::registra_err({kNoHayVariables});
-        muestra("SEGUIR", {"** ERROR ** Falta la sección *VARIABLES DE DISEÑO"});
+        input::registra_err({msj::kNoHayVariables});
+        muestra("SEGUIR", {msj::kFaltaVariables});
         store::estado_general.IESTADO = 1;
         return;
     }

@@ -237,17 +237,17 @@ TEST_F(GettersElementos, OrdenesDeEsfuerzos) {
         SCOPED_TRACE(c.orden);
         std::int32_t cuenta = -1;
         std::array<double, 12> v{};
-        ASSERT_EQ(inf_esfs(c.e, c.m, c.orden, cuenta, v, "    "), 0);
+        ASSERT_EQ(inf_esfs(c.e, c.m, c.orden, cuenta, v), 0);
         EXPECT_EQ(cuenta, static_cast<std::int32_t>(c.valores.size()));
         EXPECT_EQ(std::vector<double>(v.begin(), v.begin() + static_cast<long>(c.valores.size())), c.valores);
     }
     std::int32_t cuenta = 0;
     std::array<double, 12> v{};
-    ASSERT_EQ(inf_esfs(99, 99, "NHC ", cuenta, v, ""), 0);
+    ASSERT_EQ(inf_esfs(99, 99, "NHC ", cuenta, v), 0);
     EXPECT_EQ(cuenta, 2);
-    EXPECT_EQ(inf_esfs(4, 1, "ESFE", cuenta, v, ""), 1);
-    EXPECT_EQ(inf_esfs(1, 3, "ESFE", cuenta, v, ""), 1);
-    EXPECT_EQ(inf_esfs(1, 1, "XXXX", cuenta, v, ""), 1);
+    EXPECT_EQ(inf_esfs(4, 1, "ESFE", cuenta, v), 1);
+    EXPECT_EQ(inf_esfs(1, 3, "ESFE", cuenta, v), 1);
+    EXPECT_EQ(inf_esfs(1, 1, "XXXX", cuenta, v), 1);
     EXPECT_EQ(store::estado_general.IESTADO, 0) << "inf_esfs leaves the state word";
 }
 

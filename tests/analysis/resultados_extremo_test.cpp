@@ -41,7 +41,7 @@ void analiza(const prueba::Registros& registros, const std::vector<std::string>&
 std::vector<double> esfuerzos(int e, std::string_view orden) {
     std::int32_t n = 0;
     std::array<double, 12> v{};
-    EXPECT_EQ(analysis::inf_esfs(e, 1, orden, n, v, "    "), 0) << orden;
+    EXPECT_EQ(analysis::inf_esfs(e, 1, orden, n, v), 0) << orden;
     return {v.begin(), v.begin() + n};
 }
 
@@ -136,7 +136,7 @@ TEST(ResultadosExtremo, ParcelaEnTraccion) {
         for (int e = 1; e <= 2; ++e) {
             SCOPED_TRACE(e);
             std::int32_t n = 0;
-            ASSERT_EQ(analysis::inf_esfs(e, 1, "TEVM", n, v, "    "), 0);
+            ASSERT_EQ(analysis::inf_esfs(e, 1, "TEVM", n, v), 0);
             for (int k = 0; k < 5; ++k) EXPECT_NEAR(v[static_cast<std::size_t>(k)], 10.0, 1e-9) << k;
             ASSERT_EQ(analysis::inf_Tens(e, 1, "TVMN", v, "    "), 0);
             for (int k = 0; k < 4; ++k) EXPECT_NEAR(v[static_cast<std::size_t>(k)], 10.0, 1e-9) << k;

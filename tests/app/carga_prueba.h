@@ -2,15 +2,19 @@
 // start-up initialisation done, the frame open, models loaded through the load command with the file
 // named as on the command line (state word -5). The example models of the installation and the
 // listing fixtures are copied into the test's Datos folder. Shell commands; batch runs of model files one
-// after another; an example of the installation run headless with its script, and readers of the numbers its
-// listings hold.
+// after another, or in a child process whose files cannot grow past a size (a full disk); an example of the
+// installation run headless with its script, and readers of the numbers its listings hold.
 #pragma once
 
+#include <poll.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -88,10 +92,7 @@ class PruebaLote : public PruebaPrograma {
     // Runs the program headless on a file, the standard error and output captured (decoded to
     // Windows-1252).
     int ejecuta_lote(const std::string& ruta, std::string& error, std::string* salida = nullptr) {
-        reinicia_todo();
-        app::reinicia_marco();
-        view3d::BorraSeleccion();
-        analysis::reinicia_estado_analisis();
+        prepara_lote();
         testing::internal::CaptureStdout();
         testing::internal::CaptureStderr();
         const int estado = ejecuta({ruta});
@@ -99,6 +100,69 @@ class PruebaLote : public PruebaPrograma {
         const std::string capturada = fileio::de_utf8(testing::internal::GetCapturedStdout());
         if (salida != nullptr) *salida = capturada;
         return estado;
+    }
+    // ejecuta_lote in a child process whose files can grow to limite bytes at most (RLIMIT_FSIZE, SIGXFSZ
+    // ignored): a write past the limit fails with EFBIG, as a write to a full disk fails, and no file system
+    // need be mounted. The standard error and output come back through pipes, which the limit leaves alone.
+    // The child's exit status; -1 when it could not be started or did not exit.
+    int ejecuta_lote_limitado(const std::string& ruta, rlim_t limite, std::string& error,
+                              std::string* salida = nullptr) {
+        prepara_lote();
+        std::array<int, 2> tubo_error{-1, -1}, tubo_salida{-1, -1};
+        if (::pipe(tubo_error.data()) != 0) return -1;
+        if (::pipe(tubo_salida.data()) != 0) {
+            for (const int d : tubo_error) ::close(d);
+            return -1;
+        }
+        std::fflush(nullptr);
+        const pid_t hijo = ::fork();
+        if (hijo == 0) {
+            ::dup2(tubo_salida[1], STDOUT_FILENO);
+            ::dup2(tubo_error[1], STDERR_FILENO);
+            for (const int d : {tubo_error[0], tubo_error[1], tubo_salida[0], tubo_salida[1]}) ::close(d);
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit tope{limite, limite};
+            if (::setrlimit(RLIMIT_FSIZE, &tope) != 0) ::_exit(127);
+            const int estado = ejecuta({ruta});
+            std::fflush(nullptr);
+            ::_exit(estado);
+        }
+        ::close(tubo_error[1]);
+        ::close(tubo_salida[1]);
+        std::string bruto_error, bruto_salida;
+        std::array<pollfd, 2> tubos{pollfd{tubo_error[0], POLLIN, 0}, pollfd{tubo_salida[0], POLLIN, 0}};
+        std::array<std::string*, 2> destinos{&bruto_error, &bruto_salida};
+        for (int abiertos = 2; hijo > 0 && abiertos > 0;) {
+            if (::poll(tubos.data(), tubos.size(), -1) < 0) break;
+            for (std::size_t i = 0; i < tubos.size(); ++i) {
+                if (tubos[i].fd < 0 || tubos[i].revents == 0) continue;
+                std::array<char, 4096> bloque{};
+                const ssize_t n = ::read(tubos[i].fd, bloque.data(), bloque.size());
+                if (n > 0) {
+                    destinos[i]->append(bloque.data(), static_cast<std::size_t>(n));
+                } else {
+                    ::close(tubos[i].fd);
+                    tubos[i].fd = -1;
+                    --abiertos;
+                }
+            }
+        }
+        for (const pollfd& t : tubos)
+            if (t.fd >= 0) ::close(t.fd);
+        int estado = 0;
+        if (hijo < 0 || ::waitpid(hijo, &estado, 0) != hijo || !WIFEXITED(estado)) return -1;
+        error = fileio::de_utf8(bruto_error);
+        if (salida != nullptr) *salida = fileio::de_utf8(bruto_salida);
+        return WEXITSTATUS(estado);
+    }
+
+  private:
+    // A clean program for the next run.
+    void prepara_lote() {
+        reinicia_todo();
+        app::reinicia_marco();
+        view3d::BorraSeleccion();
+        analysis::reinicia_estado_analisis();
     }
 };
 

@@ -16,9 +16,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -59,23 +61,6 @@ std::set<std::string> nombres(const fs::path& carpeta) {
     for (const auto& e : fs::directory_iterator(carpeta)) r.insert(e.path().filename().string());
     return r;
 }
-
-// A small tmpfs mounted on a folder for the life of the object (a full file system); montado is false
-// where it cannot be mounted here.
-struct Tmpfs {
-    Tmpfs(const fs::path& punto, std::string_view tamano) : carpeta(punto.string()) {
-        montado = std::system(
-                      ("mount -t tmpfs -o size=" + std::string(tamano) + " tmpfs " + carpeta + " 2>/dev/null")
-                          .c_str()) == 0;
-    }
-    ~Tmpfs() {
-        if (montado) static_cast<void>(std::system(("umount " + carpeta).c_str()));
-    }
-    Tmpfs(const Tmpfs&) = delete;
-    Tmpfs& operator=(const Tmpfs&) = delete;
-    std::string carpeta;
-    bool montado = false;
-};
 
 class Lote : public prueba::PruebaLote {
   protected:
@@ -628,62 +613,40 @@ TEST_F(Lote, BadRunsGiveTheirExitStatusAndTheirLinesOnStandardError) {
     }
 }
 
-// A results folder that is full: each output file that could not be written is named with the system's
-// reason and the run ends with status 3 (before, the files were left empty and the run said 0); the lock
-// of the model's outputs cannot be made either, so the run stops before them. A small tmpfs mounted on
-// the test's "Resultados", filled up first; skipped where it cannot be mounted.
+// A disk that is full: each output file that could not be written is named with the system's reason and
+// the run ends with status 3 (before, the files were left empty and the run said 0); the lock of the
+// model's outputs cannot be made either, so the run stops before them. The run is made in a child
+// process whose files cannot grow at all (RLIMIT_FSIZE 0), so every write fails as on a full disk.
 TEST_F(Lote, FullResultadosNamesTheFilesAndGivesStatus3) {
-    if (::geteuid() != 0) GTEST_SKIP() << "needs root to mount a tmpfs";
     const std::filesystem::path resultados = en_raiz(u8"Resultados");
-    const Tmpfs tmpfs(resultados, "16k");
-    if (!tmpfs.montado) GTEST_SKIP() << "a tmpfs cannot be mounted here";
-    {
-        std::ofstream relleno(resultados / "relleno", std::ios::binary);
-        const std::string bloque(4096, 'x');
-        for (int i = 0; i < 64 && relleno.write(bloque.data(), static_cast<std::streamsize>(bloque.size()));
-             ++i)
-            relleno.flush();
-    }
     std::string error;
-    EXPECT_EQ(ejecuta_lote(escribe_datos("portico.ptk", portico()), error), store::kSalidaLectura) << error;
+    EXPECT_EQ(ejecuta_lote_limitado(escribe_datos("portico.ptk", portico()), 0, error), store::kSalidaLectura)
+        << error;
     EXPECT_NE(error.find("No se puede escribir el archivo:"), std::string::npos) << error;
     EXPECT_NE(error.find("PONTREK.evd"), std::string::npos) << error;
     EXPECT_NE(error.find(std::string(app::mensaje_carpetas::kSinCerrojo) + "\n" + resultados.string() +
                          "/PORTICO.lock"),
               std::string::npos)
         << error;
-    EXPECT_NE(error.find("No space left on device"), std::string::npos) << error;
+    EXPECT_NE(error.find(std::strerror(EFBIG)), std::string::npos) << error;
     EXPECT_EQ(error.find("irrecuperable"), std::string::npos) << error;
 }
 
-// A results folder with room for the run's lock file and nothing more: the model's outputs are created but
-// cannot be written. Each is named with the system's reason and the run ends with status 3; the standard
-// output names no file that could not be written, and no empty or cut output is left in "Resultados" (before,
-// the listing and the evolution file were announced and four empty outputs stayed). A small tmpfs mounted on
-// the test's "Resultados", filled up, then one page freed; skipped where it cannot be mounted.
+// A disk with room for the run's lock file and little more: the model's outputs are created but cannot be
+// written whole. Each is named with the system's reason and the run ends with status 3; the standard
+// output names no file that could not be written, and no empty output or lock file is left in "Resultados"
+// (before, the listing and the evolution file were announced and four empty outputs stayed). The run is
+// made in a child process whose files cannot grow past kTope bytes (RLIMIT_FSIZE).
 TEST_F(Lote, AFullResultadosAnnouncesNoOutputAndLeavesNoneEmpty) {
-    if (::geteuid() != 0) GTEST_SKIP() << "needs root to mount a tmpfs";
+    constexpr rlim_t kTope = 512;  // the lock file's line (the model's path) and no output's contents
     const fs::path resultados = en_raiz(u8"Resultados");
-    const Tmpfs tmpfs(resultados, "64k");
-    if (!tmpfs.montado) GTEST_SKIP() << "a tmpfs cannot be mounted here";
-    const std::string pagina(4096, 'x');
-    int piezas = 0;
-    for (;; ++piezas) {  // one page per file, until the file system is full
-        const fs::path pieza = resultados / ("relleno_" + std::to_string(piezas));
-        std::ofstream f(pieza, std::ios::binary);
-        if (!f.write(pagina.data(), static_cast<std::streamsize>(pagina.size())) || !f.flush()) {
-            f.close();
-            fs::remove(pieza);
-            break;
-        }
-    }
-    ASSERT_GT(piezas, 0);
-    fs::remove(resultados / "relleno_0");  // room for the lock file
     std::string error, salida;
-    EXPECT_EQ(ejecuta_lote(escribe_datos("portico.ptk", portico()), error, &salida), store::kSalidaLectura)
+    EXPECT_EQ(ejecuta_lote_limitado(escribe_datos("portico.ptk", portico()), kTope, error, &salida),
+              store::kSalidaLectura)
         << error;
     EXPECT_NE(error.find("No se puede escribir el archivo:"), std::string::npos) << error;
-    EXPECT_NE(error.find("No space left on device"), std::string::npos) << error;
+    EXPECT_NE(error.find(std::strerror(EFBIG)), std::string::npos) << error;
+    EXPECT_EQ(error.find(app::mensaje_carpetas::kSinCerrojo), std::string::npos) << error;
     EXPECT_EQ(salida.find(" Listado de datos y resultados:"), std::string::npos) << salida;
     EXPECT_EQ(salida.find(" Archivo de evolución:"), std::string::npos) << salida;
     for (const auto& e : fs::directory_iterator(resultados)) {

@@ -36,7 +36,7 @@ TEST(EDATSEC_H, VectorsByType) {
         prueba::crea_diseno({{"VARS", c.tipp, t}}, vdis);
         std::array<double, 7> v;
         v.fill(-1);
-        EXPECT_EQ(catalogues::EDATSEC_H(1, v, 7), 0);
+        EXPECT_EQ(catalogues::EDATSEC_H(1, v), 0);
         for (std::size_t j = 0; j < 7; ++j)
             EXPECT_EQ(v[j], j < c.valores.size() ? c.valores[j] : -1.0) << j;  // only the type's values
     }
@@ -44,7 +44,7 @@ TEST(EDATSEC_H, VectorsByType) {
     prueba::reinicia_todo();
     prueba::crea_diseno({{"PHSC", "PHSC", {{1, 2.0f, 2.0f}, {1, 0, 1}, {1, 0, 1}}}}, {0.3});
     std::array<double, 7> v{};
-    EXPECT_EQ(catalogues::EDATSEC_H(1, v, 7), 0);
+    EXPECT_EQ(catalogues::EDATSEC_H(1, v), 0);
     EXPECT_NEAR(v[0], 0.18, 1e-15);
 }
 
@@ -68,7 +68,7 @@ TEST(EDATSEC_H, RefusedTypeAndDomain) {
             {c.variable});
         std::array<double, 7> v;
         v.fill(-1);
-        EXPECT_EQ(catalogues::EDATSEC_H(1, v, 7), 1);
+        EXPECT_EQ(catalogues::EDATSEC_H(1, v), 1);
         EXPECT_EQ(v[0], -1);
         EXPECT_EQ(store::estado_general.IESTADO, 1);
         EXPECT_THAT(registros.err(), Contains(HasSubstr(c.linea)));

@@ -1,6 +1,6 @@
-// Function graphs on a real display (Xvfb in the test command; skipped without one): two graphs drawn
-// into panels 1 and 6 of a 1000 x 803 graph window of the frame, the screenshot saved in the test's
-// folder and copied to PONTREK_CAPTURA_GRAFICOS (a folder) when that is set, to be looked at. The
+// Function graphs on a real display (Xvfb in the test command, which fails without one; skipped elsewhere):
+// two graphs drawn into panels 1 and 6 of a 1000 x 803 graph window of the frame, the screenshot saved in the
+// test's folder and copied to PONTREK_CAPTURA_GRAFICOS (a folder) when that is set, to be looked at. The
 // window's pixels are checked for the background, the curves, the bars and the titles of each panel.
 // clang-format off
 #include <gtest/gtest.h>  // before FLTK: the X11 headers that FLTK brings define None
@@ -20,6 +20,7 @@
 #include "platform/kit/fltk.h"
 #include "platform/kit/kit.h"
 #include "store/store.h"
+#include "tests/platform/pantalla.h"
 #include "tests/support/soporte.h"
 #include "view3d/view3d.h"
 
@@ -38,13 +39,11 @@ std::array<int, 3> rgb(int color) {
     return {c(p.RojoColores(color)), c(p.VerdeColores(color)), c(p.AzulColores(color))};
 }
 
-class GraficaEnPantalla : public ::testing::Test {
+class GraficaEnPantalla : public prueba::EnPantalla {
   protected:
     void SetUp() override {
-        prueba::reinicia_todo();
-        ::unsetenv("PONTREK_SIN_PANTALLA");
-        kit::inicia(kit::Backend::ventanas);
-        if (kit::backend() != kit::Backend::ventanas) PRUEBA_SIN_PANTALLA_X();
+        EnPantalla::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
         view3d::paleta = {};
         view3d::IniPaletas();
         graphs::reinicia_capa_2d();
@@ -55,15 +54,6 @@ class GraficaEnPantalla : public ::testing::Test {
         ASSERT_GT(ventana_, 0);
         vr::actualiza_ventanas();
         Fl::check();
-    }
-    void TearDown() override {
-        if (kit::backend() != kit::Backend::ventanas) return;
-        kit::libera_gl_todo();
-        kit::termina();
-        vr::cierra_todas();
-        Fl::check();
-        kit::inicia(kit::Backend::sin_pantalla);
-        prueba::reinicia_todo();
     }
     int ventana_ = -1;
 };

@@ -1,5 +1,6 @@
-// The evolution graphs on a real display (Xvfb in the test command; skipped without one): the program
-// starts in real windows with the example five-bar truss (direct method, NLPQL), a scripted user picks
+// The evolution graphs on a real display (Xvfb in the test command, which fails without one; skipped
+// elsewhere): the program starts in real windows with the example five-bar truss (direct method, NLPQL), a
+// scripted user picks
 // "&Automático" from the menu bar and, once the run has ended and the program rests, takes a screenshot
 // of the graph window; then shrinks the frame, which lays the windows out again and redraws the graphs,
 // and takes another. The records are the same after the resize (repaints only draw), and both

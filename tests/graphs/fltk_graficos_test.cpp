@@ -1,8 +1,8 @@
-// The graphs window's charts on a real display (Xvfb in the test command; skipped without one): the
-// non-linear evolution window drawn during the incremental analysis of the example portal frame, and a
-// design-space window; screenshots saved in the test's folder and copied to PONTREK_CAPTURA_GRAFICOS
-// (a folder) when that is set, to be looked at. Each picture is checked for the background, the curves
-// or the surface and for text in the title strip and left of the plotting area.
+// The graphs window's charts on a real display (Xvfb in the test command, which fails without one; skipped
+// elsewhere): the non-linear evolution window drawn during the incremental analysis of the example portal
+// frame, and a design-space window; screenshots saved in the test's folder and copied to
+// PONTREK_CAPTURA_GRAFICOS (a folder) when that is set, to be looked at. Each picture is checked for the
+// background, the curves or the surface and for text in the title strip and left of the plotting area.
 // clang-format off
 #include <gtest/gtest.h>  // before FLTK: the X11 headers that FLTK brings define None
 // clang-format on

@@ -131,7 +131,7 @@ TEST_F(LeyesHilos, TheSameWithAnyThreads) {
             for (int e = 1; e <= 520; ++e) {
                 std::array<double, 6> fi{};
                 std::int32_t cuenta = 0;
-                ASSERT_EQ(analysis::inf_esfs(e, c, "EsfI", cuenta, fi, ""), 0);
+                ASSERT_EQ(analysis::inf_esfs(e, c, "EsfI", cuenta, fi), 0);
                 const std::array<double, 6> signo{-1, 1, 1, 1, 1, -1};
                 for (int k = 1; k <= 6; ++k)
                     EXPECT_EQ(F(e, c, k, 1), static_cast<float>(signo[static_cast<std::size_t>(k - 1)] *

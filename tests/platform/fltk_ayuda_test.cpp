@@ -1,6 +1,6 @@
-// The About box and the help on a real display (Xvfb in the test command; skipped without one): the
-// program starts without a model; the scripted user chooses "Acerca de pontrek" in the start menu's
-// "Ayuda", finds the program and version lines in the box (screenshot acerca.png in the test's folder,
+// The About box and the help on a real display (Xvfb in the test command, which fails without one; skipped
+// elsewhere): the program starts without a model; the scripted user chooses "Acerca de pontrek" in the start
+// menu's "Ayuda", finds the program and version lines in the box (screenshot acerca.png in the test's folder,
 // copied into the folder named by PONTREK_CAPTURA_AYUDA when set), closes it with "Aceptar", then
 // chooses "Introducción a pontrek": the opener (replaced by the test) gets the installed introduction as
 // its one argument. The frame's close ends the run; the close is repeated until the program ends.

@@ -1,8 +1,8 @@
-// The capture of a whole window under an X display (Xvfb in the test command; skipped without one): a
-// frame split into panes, an OpenGL window in a pane of the frame and another in a pane nested two deep,
-// a plain pane between them: each window's pixels once, at its own place, and the toolbar whole. The
-// expected places are the kit's split rule worked by hand; the expected colours are the ones the test
-// clears its OpenGL windows and paints its panes and toolbar image with.
+// The capture of a whole window under an X display (Xvfb in the test command, which fails without one;
+// skipped elsewhere): a frame split into panes, an OpenGL window in a pane of the frame and another in a pane
+// nested two deep, a plain pane between them: each window's pixels once, at its own place, and the toolbar
+// whole. The expected places are the kit's split rule worked by hand; the expected colours are the ones the
+// test clears its OpenGL windows and paints its panes and toolbar image with.
 #include "platform/kit/fltk.h"
 
 // clang-format off
@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "platform/kit/kit.h"
+#include "tests/platform/pantalla.h"
 #include "tests/support/soporte.h"
 
 namespace {
@@ -61,22 +62,7 @@ Mancha mancha(const kit::Imagen& i, Rgb color) {
     return m;
 }
 
-class CapturaDeVentanas : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        prueba::reinicia_todo();
-        ::unsetenv("PONTREK_SIN_PANTALLA");
-        kit::inicia(kit::Backend::ventanas);
-        if (kit::backend() != kit::Backend::ventanas) PRUEBA_SIN_PANTALLA_X();
-    }
-    void TearDown() override {
-        if (kit::backend() != kit::Backend::ventanas) return;
-        kit::termina();
-        vr::cierra_todas();
-        Fl::check();
-        kit::inicia(kit::Backend::sin_pantalla);
-    }
-};
+using CapturaDeVentanas = prueba::EnPantalla;
 
 // An OpenGL window over a pane's whole client area, cleared to a colour and shown.
 void pane_gl(int panel, float r, float g, float b) {

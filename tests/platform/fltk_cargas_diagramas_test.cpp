@@ -1,9 +1,9 @@
-// The loads and the diagrams on a real display (Xvfb in the test command; skipped without one): the
-// example portal frame loaded and analysed, then "A/D representar las cargas", "Momentos flectores (Mz)"
-// and "A/D diagramas lineales" picked from the frame's menu bar; the model window then shows the load
-// arrows and the line diagram of Mz over the bars: more drawn pixels than the plain geometry, in colours of
-// the ranges. The screenshot of the frame is saved in the test's folder and copied to PONTREK_CAPTURA
-// when that is set.
+// The loads and the diagrams on a real display (Xvfb in the test command, which fails without one; skipped
+// elsewhere): the example portal frame loaded and analysed, then "A/D representar las cargas", "Momentos
+// flectores (Mz)" and "A/D diagramas lineales" picked from the frame's menu bar; the model window then shows
+// the load arrows and the line diagram of Mz over the bars: more drawn pixels than the plain geometry, in
+// colours of the ranges. The screenshot of the frame is saved in the test's folder and copied to
+// PONTREK_CAPTURA when that is set.
 // clang-format off
 #include <gtest/gtest.h>  // before FLTK: the X11 headers that FLTK brings define None
 // clang-format on

@@ -1,12 +1,11 @@
 // The program's dialogs and top-level windows in front of the frame, on a real display under a window
-// manager (Xvfb and openbox in the test command; skipped without a display): the program starts with the
-// example portal frame, the scripted user chooses one menu item after another (the model data tables,
-// the profile catalogue, the budget, the calculator and "Acerca de"); each window that opens must be
-// transient for the frame, above it in the X server's stacking order (XQueryTree of the root: bottom to
-// top), centred on it unless it has a place of its own, with its columns sized to their texts when it
-// holds grids; then its close box
-// closes it. A picture of each window that fails is left in the test's folder (and copied to
-// PONTREK_CAPTURA_DELANTE when set).
+// manager (Xvfb and openbox in the test command, which fails without a display; skipped elsewhere): the
+// program starts with the example portal frame, the scripted user chooses one menu item after another (the
+// model data tables, the profile catalogue, the budget, the calculator and "Acerca de"); each window that
+// opens must be transient for the frame, above it in the X server's stacking order (XQueryTree of the root:
+// bottom to top), centred on it unless it has a place of its own, with its columns sized to their texts when
+// it holds grids; then its close box closes it. A picture of each window that fails is left in the test's
+// folder (and copied to PONTREK_CAPTURA_DELANTE when set).
 // clang-format off
 #include <gtest/gtest.h>  // before FLTK: the X11 headers that FLTK brings define None
 // clang-format on
@@ -78,18 +77,6 @@ std::set<Fl_Window*> mostradas() {
     return r;
 }
 
-// The child of the root that holds an X window: under a window manager, the frame it drew around it.
-Window superior(Window w) {
-    for (;;) {
-        Window raiz = 0, padre = 0, *hijos = nullptr;
-        unsigned n = 0;
-        if (XQueryTree(fl_display, w, &raiz, &padre, &hijos, &n) == 0) return w;
-        if (hijos != nullptr) XFree(hijos);
-        if (padre == raiz || padre == 0) return w;
-        w = padre;
-    }
-}
-
 // The place of a top-level window in the root's stacking order (0 bottom); -1 when not found.
 int altura(Fl_Window* v) {
     const Window buscada = superior(fl_xid(v));
@@ -158,11 +145,11 @@ bool en_su_sitio(const Visto& x) { return x.transitoria && x.encima && x.centrad
 // Records a window once the window manager has framed, placed and stacked it, or once it had 5 s to:
 // a loaded machine can take that long, and a window that is never in its place is seen as it stands.
 void examina(Fl_Window* v) {
-    Visto x = mide(v);
-    for (int i = 0; i < 100 && !en_su_sitio(x); ++i) {
-        Fl::wait(0.05);
+    Visto x;
+    espera_hasta([&] {
         x = mide(v);
-    }
+        return en_su_sitio(x);
+    });
     if (!en_su_sitio(x))
         static_cast<void>(
             fotografia(v, sesion.carpeta / ("delante_" + std::to_string(sesion.siguiente) + ".png"),
@@ -252,9 +239,15 @@ TEST_F(VentanasDelante, UnDialogoPosteriorQuedaSobreLaVentanaDeAvisos) {
     ASSERT_GT(avisos, 0);
     ASSERT_EQ(kit::selecciona_ventana(avisos), 0);
     kit::muestra_ventana(kit::Vista::normal);  // it opens hidden, and shows with its first message
-    const auto asienta = [] {
+    const auto asienta = [avisos] {            // the manager frames and stacks every window shown
         vr::actualiza_ventanas();
-        for (int i = 0; i < 20; ++i) Fl::wait(0.05);  // the manager frames and stacks the windows
+        XSync(fl_display, False);
+        espera_hasta([avisos] {
+            for (Fl_Window* const w :
+                 {vr::ventana_fl(0), vr::ventana_fl(avisos), vr::dialogo_fl(kDialogoPosterior)})
+                if (w != nullptr && w->shown() && !enmarcada(w)) return false;
+            return true;
+        });
     };
     asienta();
     kit::registra_dialogo(kDialogoPosterior,

@@ -1,8 +1,9 @@
-// The dialogs of the analysis model and its display on a real display (Xvfb in the test command; skipped
-// without one): the program starts with a pin-ended column set for the incremental analysis with the
-// stability functions; the scripted user gives each dialog's command (general parameters, analysis types,
-// data summary, calculator, deformed shape, display attributes), waits for the dialog on the screen and
-// closes it with its close box; then gives "Analizar": the progress dialog comes up, the user clicks
+// The dialogs of the analysis model and its display on a real display (Xvfb in the test command, which fails
+// without one; skipped elsewhere): the program starts with a pin-ended column set for the incremental
+// analysis with the stability functions; the scripted user gives each dialog's command (general parameters,
+// analysis types, data summary, calculator, deformed shape, display attributes), waits for the dialog on the
+// screen and closes it with its close box; then gives "Analizar": the progress dialog comes up, the user
+// clicks
 // "= max" and "Analizar", answers the end box and the closing wait, and closes the frame, again and again
 // until the program ends. The run reaches Euler's load. Screenshots of the attributes dialog and of the
 // progress dialog during the run are left in the test's folder (and in PONTREK_CAPTURAS when set).

@@ -1,9 +1,9 @@
 // The optimisation dialogs and the text, progress and question services on a real display (Xvfb in the
-// test command; skipped without one): the program starts with the example design truss; the scripted
-// user picks "&Stress Ratio ---" (dialog 109), "&Datos/&Resumen de datos/&Optimización" (122) and
-// "Representación de Modelos AG ..." (113) in the frame's menu bar, one after the other; each dialog
-// comes up and is closed by its own button ("Cancelar", "Aceptar", "Salir" after "Parar"). Then, as long
-// computations do, the text dialog waits until "Seguir" is clicked and shows its text alone, without the
+// test command, which fails without one; skipped elsewhere): the program starts with the example design
+// truss; the scripted user picks "&Stress Ratio ---" (dialog 109), "&Datos/&Resumen de datos/&Optimización"
+// (122) and "Representación de Modelos AG ..." (113) in the frame's menu bar, one after the other; each
+// dialog comes up and is closed by its own button ("Cancelar", "Aceptar", "Salir" after "Parar"). Then, as
+// long computations do, the text dialog waits until "Seguir" is clicked and shows its text alone, without the
 // buttons, in "SEGUIR"; the progress dialog opens, fills and closes; the yes/no question is answered by
 // its default button (Sí, Enter). Pictures of the dialogs (109.png, 122.png, 113.png, 107.png,
 // 107_seguir.png, 148.png) are left in the test's folder and copied into the folder named by

@@ -1,5 +1,6 @@
-// The "Herramientas" dialogs on a real display (Xvfb in the test command; skipped without one): the
-// program starts with the example portal frame; the scripted user chooses "Base de datos de materiales
+// The "Herramientas" dialogs on a real display (Xvfb in the test command, which fails without one; skipped
+// elsewhere): the program starts with the example portal frame; the scripted user chooses "Base de datos de
+// materiales
 // ...", "Base de datos de perfiles ..." and "Presupuesto ..." in the frame's menu bar, one after the
 // other; each dialog comes up with its grid filled (screenshots perfiles.png, perfiles_heb.png,
 // materiales.png and presupuesto.png are left in the test's folder, and copied into the folder named by

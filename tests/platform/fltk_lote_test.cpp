@@ -1,8 +1,8 @@
-// The bad models of the batch-run table on a real display (Xvfb in the test command; skipped without
-// one): the program starts with each named on its command line, in real windows, and shows in its boxes
-// or in its messages window the same texts that a batch run writes to the standard error, and ends with
-// the batch run's status. The model that
-// loads but cannot be analysed is analysed through the "Analizar" toolbar button, as a user would.
+// The bad models of the batch-run table on a real display (Xvfb in the test command, which fails without
+// one; skipped elsewhere): the program starts with each named on its command line, in real windows, and shows
+// in its boxes or in its messages window the same texts that a batch run writes to the standard error, and
+// ends with the batch run's status. The model that loads but cannot be analysed is analysed through the
+// "Analizar" toolbar button, as a user would.
 // clang-format off
 #include <gtest/gtest.h>  // before FLTK: the X11 headers that FLTK brings define None
 // clang-format on

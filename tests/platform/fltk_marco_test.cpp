@@ -1,8 +1,8 @@
-// The program on a real display (Xvfb in the test command; skipped without one): it starts with the
-// example model (the main road loads it), its frame (menus, toolbars, status bar, messages window) is on
-// the screen, big and not blank; a click on the "Analizar" toolbar button goes through FLTK's event path
-// to the program, which analyses the model and writes the results listing; the user opens the listing
-// with its toolbar button and the screenshot is taken with its window on the frame; closing the frame
+// The program on a real display (Xvfb in the test command, which fails without one; skipped elsewhere): it
+// starts with the example model (the main road loads it), its frame (menus, toolbars, status bar, messages
+// window) is on the screen, big and not blank; a click on the "Analizar" toolbar button goes through FLTK's
+// event path to the program, which analyses the model and writes the results listing; the user opens the
+// listing with its toolbar button and the screenshot is taken with its window on the frame; closing the frame
 // ends the run normally. The screenshot is left in the test's
 // folder, and copied to the file named by PONTREK_CAPTURA when that variable is set (to look at it).
 // clang-format off

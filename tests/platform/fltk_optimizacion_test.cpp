@@ -1,7 +1,7 @@
-// The optimisation commands from the menu bar on a real display (Xvfb in the test command; skipped
-// without one): the program starts in real windows with an example of the installation named on its
-// command line and, once the model is loaded and the program rests, a scripted user picks the command
-// from the frame's menu bar, answers every box with its default button and closes the frame when the
+// The optimisation commands from the menu bar on a real display (Xvfb in the test command, which fails
+// without one; skipped elsewhere): the program starts in real windows with an example of the installation
+// named on its command line and, once the model is loaded and the program rests, a scripted user picks the
+// command from the frame's menu bar, answers every box with its default button and closes the frame when the
 // program rests again. The direct and the sequential approximate methods ("&Automático", 40118) on the
 // five-bar trusses end at the optimum worked by hand, as the headless runs do; the isoline method
 // ("Optimizar con isolíneas", 40329) on the cantilever plate runs to its end with its step images

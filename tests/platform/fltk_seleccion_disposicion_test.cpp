@@ -1,8 +1,8 @@
-// The model window under real windows (Xvfb in the test command; skipped without one), driven through
-// FLTK's own event path: the example portal frame loaded and analysed by the "Analizar" button; dialog 205
-// opened from the menu bar, its radio button clicked, the displacement factor typed, the force "Mz"
-// picked from its list and "Aceptar" clicked: the deformed shape with the Mz line diagram and its legend
-// on the screen; a rotation drag and a wheel turn change the view state as the navigation says and the
+// The model window under real windows (Xvfb in the test command, which fails without one; skipped elsewhere),
+// driven through FLTK's own event path: the example portal frame loaded and analysed by the "Analizar"
+// button; dialog 205 opened from the menu bar, its radio button clicked, the displacement factor typed, the
+// force "Mz" picked from its list and "Aceptar" clicked: the deformed shape with the Mz line diagram and its
+// legend on the screen; a rotation drag and a wheel turn change the view state as the navigation says and the
 // picture with it. The screenshots are saved in the test's folder and, when PONTREK_CAPTURA names a path,
 // beside it
 // ("<path>-<name>.png"). What the X server itself shows of the windows is read back too: after a quick

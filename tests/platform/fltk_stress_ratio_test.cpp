@@ -1,10 +1,10 @@
-// The stress-ratio method on a real display (Xvfb in the test command; skipped without one): the program
-// starts with the example design truss of the installation (Datos/celosia_diseno.ptk: bars of 500 and
-// 1300 cm carrying 2000 and 1300 kp, 1000 kp/cm2 allowed, NITSR0 = 2, EXPRT = 1) in real windows; once the
-// model is loaded the scripted user chooses "Stress ratio" (40156) in the "Optimización" menu, answers the
-// end box with its default button and closes the frame. The listing holds the factor tables of the same
-// two steps as the headless run (fully stressed areas 2.0 and 1.3 cm2 in the first, factors 1 in the
-// second) and the end box says "Realizadas   2  iteraciones de Stress Ratio".
+// The stress-ratio method on a real display (Xvfb in the test command, which fails without one; skipped
+// elsewhere): the program starts with the example design truss of the installation (Datos/celosia_diseno.ptk:
+// bars of 500 and 1300 cm carrying 2000 and 1300 kp, 1000 kp/cm2 allowed, NITSR0 = 2, EXPRT = 1) in real
+// windows; once the model is loaded the scripted user chooses "Stress ratio" (40156) in the "Optimización"
+// menu, answers the end box with its default button and closes the frame. The listing holds the factor tables
+// of the same two steps as the headless run (fully stressed areas 2.0 and 1.3 cm2 in the first, factors 1 in
+// the second) and the end box says "Realizadas   2  iteraciones de Stress Ratio".
 // clang-format off
 #include <gtest/gtest.h>  // before FLTK: the X11 headers that FLTK brings define None
 // clang-format on

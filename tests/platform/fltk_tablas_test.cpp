@@ -1,6 +1,6 @@
-// The analysis results tables on a real display (Xvfb in the test command; skipped without one): the
-// program starts with the example portal frame, the scripted user clicks "Analizar", then chooses
-// "Resultados > Tablas > Análisis ..." in the frame's menu bar; the dialog comes up with its grids
+// The analysis results tables on a real display (Xvfb in the test command, which fails without one; skipped
+// elsewhere): the program starts with the example portal frame, the scripted user clicks "Analizar", then
+// chooses "Resultados > Tablas > Análisis ..." in the frame's menu bar; the dialog comes up with its grids
 // filled and each of its seven tabs as wide as its label (FLTK squeezes tabs that do not fit one over
 // the next) (its screenshot is left in the test's folder, and copied to PONTREK_CAPTURA_TABLAS when set);
 // a click on the "DY" column header of the displacements grid goes through FLTK's event path and the

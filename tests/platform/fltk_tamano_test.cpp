@@ -1,9 +1,10 @@
 // The frame and its windows change size as a desktop user makes them, on a real display under a window
-// manager (Xvfb and openbox in the test command; skipped without a display): the program starts with the
-// example portal frame; the frame's size hints let it shrink and grow (a least size, no largest one equal
-// to it); the user drags its corner, through the window manager, to a smaller and then to a tiny size; the
-// kit and the program take each size the manager gave, the child windows are laid out again inside the
-// new client area, the model window draws at its new size, and the frame never goes below its least size.
+// manager (Xvfb and openbox in the test command, which fails without a display; skipped elsewhere): the
+// program starts with the example portal frame; the frame's size hints let it shrink and grow (a least size,
+// no largest one equal to it); the user drags its corner, through the window manager, to a smaller and then
+// to a tiny size; the kit and the program take each size the manager gave, the child windows are laid out
+// again inside the new client area, the model window draws at its new size, and the frame never goes below
+// its least size.
 // clang-format off
 #include <gtest/gtest.h>  // before FLTK: the X11 headers that FLTK brings define None
 // clang-format on
@@ -78,7 +79,7 @@ TEST_F(TamanoEnPantalla, TheFrameResizesLaysOutItsWindowsAndKeepsALeastSize) {
     ASSERT_NO_FATAL_FAILURE(arranca_y_analiza(carpeta_.ruta(), "portico.ptk"));
     Fl_Window* const marco = vr::ventana_fl(0);
     ASSERT_NE(marco, nullptr);
-    for (int i = 0; i < 20; ++i) Fl::wait(0.05);  // the manager frames the window
+    espera_hasta([&] { return enmarcada(marco); });  // the manager frames the window
 
     // The hints the window manager reads: a least size, and no largest size equal to it.
     XSizeHints h{};
@@ -142,7 +143,7 @@ TEST_F(TamanoEnPantalla, EveryStatusPanelIsWideEnoughForItsText) {
         SCOPED_TRACE(ancho);
         kit::cambia_tamano(0, ancho, 600);
         vr::actualiza_ventanas();
-        for (int i = 0; i < 10; ++i) Fl::wait(0.02);
+        espera_hasta([&] { return vr::ventana_fl(0) != nullptr && vr::ventana_fl(0)->w() == ancho; });
         Fl_Window* const marco = vr::ventana_fl(0);
         ASSERT_NE(marco, nullptr);
         std::vector<Fl_Box*> paneles;

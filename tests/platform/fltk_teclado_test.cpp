@@ -1,10 +1,10 @@
 // The keys of the program's dialogs and editors, on a real display under a window manager (Xvfb and
-// openbox in the test command; skipped without a display). Return: the program starts with the example
-// portal frame and analyses it; the user opens dialogs whose first focus is no push button (the modal
-// "Diagramas", the semi-modeless "Deformada") and presses Return: the dialog's default push button, the
-// only one drawn bold, is pushed ("Aceptar" applies the diagrams); a dialog that Return leaves open is
-// closed through its close box after a few seconds. In the modeless model data tables, whose default is
-// "Salir", the focus is on a grid, whose Return is its own (it ends a cell's editing), as an edit field's
+// openbox in the test command, which fails without a display; skipped elsewhere). Return: the program starts
+// with the example portal frame and analyses it; the user opens dialogs whose first focus is no push button
+// (the modal "Diagramas", the semi-modeless "Deformada") and presses Return: the dialog's default push
+// button, the only one drawn bold, is pushed ("Aceptar" applies the diagrams); a dialog that Return leaves
+// open is closed through its close box after a few seconds. In the modeless model data tables, whose default
+// is "Salir", the focus is on a grid, whose Return is its own (it ends a cell's editing), as an edit field's
 // is: the tables stay. Ctrl+S in a model's editor window saves the text typed into its file.
 // clang-format off
 #include <gtest/gtest.h>  // before FLTK: the X11 headers that FLTK brings define None
@@ -61,7 +61,8 @@ void pulsa_retorno(void*) {
     Fl_Window* const d = vr::dialogo_fl(retorno.dialogo);
     const bool visible = d != nullptr && d->shown() && d->visible();
     if (!retorno.pulsado && visible) {
-        for (int i = 0; i < 5; ++i) Fl::wait(0.02);
+        // the dialog takes its first focus as it shows
+        espera_hasta([&] { return Fl::focus() != nullptr && Fl::focus()->top_window() == d; }, 1.0);
         cuenta_botones(d);
         if (Fl::focus() == nullptr || Fl::focus()->top_window() != d) Fl::focus(d);
         Fl::e_keysym = FL_Enter;
@@ -125,11 +126,12 @@ TEST_F(RetornoEnPantalla, ReturnPushesTheDefaultButtonOfDialogsFocusedElsewhere)
         barra->picked(item);
         // The program handles the command (a modal or semi-modeless dialog runs its loop meanwhile); a
         // modeless one is left to the main loop's messages, handled here until it goes.
-        for (int i = 0; i < 4 * static_cast<int>(kPlazoSegundos + 2) && !retorno.cerrado; ++i) {
-            Fl::wait(0.05);
-            app::ProcesaMensajesPendientes();
-            Fl::wait(0.2);
-        }
+        espera_hasta(
+            [] {
+                app::ProcesaMensajesPendientes();
+                return retorno.cerrado || retorno.esperado >= kPlazoSegundos;
+            },
+            kPlazoSegundos + 6);
         Fl::remove_timeout(pulsa_retorno);
         EXPECT_TRUE(retorno.pulsado) << "el diálogo no se mostró";
         EXPECT_EQ(retorno.cerrado, c.cierra) << "Intro y el botón por defecto";
@@ -153,7 +155,7 @@ TEST_F(RetornoEnPantalla, CtrlSSavesTheModelEditor) {
     ASSERT_EQ(kit::selecciona_ventana(e), 0);
     ASSERT_EQ(kit::edita_archivo(archivo.string(), app::kMenuEditor, 0, ""), 0);
     vr::actualiza_ventanas();
-    for (int i = 0; i < 10; ++i) Fl::wait(0.02);
+    espera_hasta([&] { return a_la_vista(vr::ventana_fl(e)); });
     Fl_Window* const w = vr::ventana_fl(e);
     ASSERT_NE(w, nullptr);
     auto* const editor = busca_si<Fl_Text_Editor>(w, [](Fl_Text_Editor*) { return true; });
@@ -166,7 +168,7 @@ TEST_F(RetornoEnPantalla, CtrlSSavesTheModelEditor) {
     Fl::e_state = FL_CTRL;
     Fl::handle(FL_KEYBOARD, w);
     Fl::e_state = 0;
-    for (int i = 0; i < 5; ++i) Fl::wait(0.02);
+    espera_hasta([&] { return lee(archivo).find("TITULO Portico") != std::string::npos; }, 2.0);
     EXPECT_NE(lee(archivo).find("TITULO Portico"), std::string::npos) << lee(archivo);
 }
 

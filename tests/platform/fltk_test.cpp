@@ -1,7 +1,7 @@
-// The real-window backend (FLTK) under an X display (Xvfb in the test command; skipped without one):
-// the frame's menu bar, toolbar images and status bar on the screen; clicks and keys through FLTK's
-// event path becoming the kit's messages; a dialog laid out from its table, typed into, pushed and
-// closed, with its grid, whose cells the user edits; panes nested in the frame and in a child window,
+// The real-window backend (FLTK) under an X display (Xvfb in the test command, which fails without one;
+// skipped elsewhere): the frame's menu bar, toolbar images and status bar on the screen; clicks and keys
+// through FLTK's event path becoming the kit's messages; a dialog laid out from its table, typed into, pushed
+// and closed, with its grid, whose cells the user edits; panes nested in the frame and in a child window,
 // placed and coloured as the kit's splits say, a click in a pane reaching the program as that pane's;
 // a modal dialog and a message box ended by the user; an editor's text both ways; OpenGL windows
 // sharing display lists, on the screen and read back; print jobs drawn by FLTK into PostScript files.
@@ -35,6 +35,7 @@
 #include "app/app.h"
 #include "platform/fileio/fileio.h"
 #include "platform/kit/kit.h"
+#include "tests/platform/pantalla.h"
 #include "tests/support/soporte.h"
 
 namespace {
@@ -123,21 +124,8 @@ std::vector<kit::Mensaje> mensajes() {
     return r;
 }
 
-class VentanasReales : public ::testing::Test {
+class VentanasReales : public prueba::EnPantalla {
   protected:
-    void SetUp() override {
-        prueba::reinicia_todo();
-        ::unsetenv("PONTREK_SIN_PANTALLA");
-        kit::inicia(kit::Backend::ventanas);
-        if (kit::backend() != kit::Backend::ventanas) PRUEBA_SIN_PANTALLA_X();
-    }
-    void TearDown() override {
-        if (kit::backend() != kit::Backend::ventanas) return;
-        kit::termina();
-        vr::cierra_todas();
-        Fl::check();
-        kit::inicia(kit::Backend::sin_pantalla);
-    }
     // The frame with the test's menu and toolbar (images registered) and a status bar of two panels.
     Fl_Window* abre_marco() {
         kit::registra_menu(1, kMenu);
@@ -539,11 +527,15 @@ TEST_F(VentanasReales, RejillaAjustaSusColumnasYCreceConElDialogo) {
     EXPECT_LT(tabla->col_width(0), tabla->col_width(1));
     // The user makes the dialog larger (once the window manager has placed it): the grid grows by as much
     // as the dialog, and the dialog stays shown.
-    for (int i = 0; i < 25; ++i) Fl::wait(0.02);
+    prueba::espera_hasta([&] { return prueba::enmarcada(w); });
     const int ancho_tabla = tabla->w(), alto_tabla = tabla->h(), ancho_dialogo = w->w(),
               alto_dialogo = w->h();
     w->size(ancho_dialogo + 200, alto_dialogo + 100);
-    for (int i = 0; i < 25; ++i) Fl::wait(0.02);
+    prueba::espera_hasta([&] {  // the manager's answer: the server has the dialog at FLTK's size
+        XWindowAttributes a{};
+        return XGetWindowAttributes(fl_display, fl_xid(w), &a) != 0 && a.width == w->w() &&
+               a.height == w->h() && w->w() > ancho_dialogo;
+    });
     vr::actualiza_ventanas();
     EXPECT_TRUE(w->shown());
     EXPECT_GT(w->w(), ancho_dialogo);
@@ -602,9 +594,11 @@ TEST_F(VentanasReales, TiraDeProgresoEnUnaFilaDentroDeLaPantalla) {
     EXPECT_LE(w->y() + w->h(), Fl::y() + Fl::h());
     EXPECT_EQ(w->x(), std::min(static_cast<int>(Fl::w() * 734.375 / 1280.0), Fl::x() + Fl::w() - w->w()));
     EXPECT_EQ(w->y(), std::min(static_cast<int>(Fl::h() * 741.84 / 800.0), Fl::y() + Fl::h() - w->h()));
+    const Window marco_tira = prueba::superior(fl_xid(w));
     app::dia_Progreso(11, 10, 0.0f, 0.0f, " ");
     EXPECT_EQ(vr::dialogo_fl(148), nullptr);
-    for (int i = 0; i < 10; ++i) Fl::wait(0.05);  // the window manager's answers to the strip's showing
+    XSync(fl_display, False);
+    prueba::espera_hasta([&] { return !prueba::en_la_raiz(marco_tira); });  // the manager let the strip go
 }
 
 // At rest the program spends no processor time: the turns of its loops while nothing happens draw
@@ -622,7 +616,14 @@ TEST_F(VentanasReales, EnReposoNadaSeRedibujaYElBucleDelDialogoEspera) {
     kit::pon_celda_doble(g, 2, 3, 1.5);
     EXPECT_EQ(kit::muestra_dialogo(kit::Modo::sin_modo, -1, -1, 11), 0);
     vr::actualiza_ventanas();
-    for (int i = 0; i < 20 && Fl::damage() != 0; ++i) Fl::wait(0.05);  // shown, exposed and drawn
+    // shown, framed, given the focus by the window manager (its last answer to a new window), exposed and
+    // drawn: no answer of the manager's is left to wake the loops counted below
+    Fl_Window* const dialogo = vr::dialogo_fl(kDialogo);
+    XSync(fl_display, False);
+    prueba::espera_hasta([dialogo] {
+        return prueba::enmarcada(dialogo) && Fl::focus() != nullptr && Fl::focus()->top_window() == dialogo &&
+               Fl::damage() == 0;
+    });
     ASSERT_EQ(Fl::damage(), 0);
     for (int vuelta = 0; vuelta < 3; ++vuelta) {  // what each wait for the next message does first
         vr::actualiza_ventanas();

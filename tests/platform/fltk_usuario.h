@@ -18,7 +18,6 @@
 #include <GL/glu.h>
 
 #include <array>
-#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -35,12 +34,17 @@
 #include "platform/kit/fltk.h"
 #include "platform/kit/kit.h"
 #include "platform/os/os.h"
+#include "tests/platform/pantalla.h"
 #include "tests/support/pixel_modelo.h"
 #include "tests/support/soporte.h"
 
 namespace prueba::usuario {
 
 namespace fs = std::filesystem;
+using prueba::a_la_vista;
+using prueba::enmarcada;
+using prueba::espera_hasta;
+using prueba::superior;
 
 inline Fl_Button* boton_con_consejo(Fl_Group* g, std::string_view consejo) {
     for (int i = 0; g != nullptr && i < g->children(); ++i) {
@@ -113,19 +117,6 @@ inline void clic_en(Fl_Widget* w) {
     Fl::handle(FL_PUSH, v);
     Fl::e_state = 0;
     Fl::handle(FL_RELEASE, v);
-}
-
-// Lets FLTK handle events until hecho() holds or plazo seconds have passed on a steady clock; true if it
-// held. The wait is measured in time, never in turns of the event loop, so a loaded display only makes
-// it last longer.
-template <class Condicion>
-inline bool espera_hasta(Condicion&& hecho, double plazo = 5.0) {
-    const auto limite = std::chrono::steady_clock::now() + std::chrono::duration<double>(plazo);
-    while (!hecho()) {
-        if (std::chrono::steady_clock::now() >= limite) return false;
-        Fl::wait(0.02);
-    }
-    return true;
 }
 
 // The user drags the frame's corner: the window manager is asked for the size and gives what the hints
@@ -214,17 +205,19 @@ inline bool descansa(Espera& e, double plazo) {
 
 // What the screen shows of a window, raised above the frame (whose redraws may have covered it) and
 // exposed by the server first, as an RGBA image; false when it cannot be read. Under a window manager a
-// window just shown is mapped a moment later (reparented into its frame): the read is tried again for a
-// second or two until the window can be read.
+// window just shown is mapped a moment later (reparented into its frame): the read waits up to 2 s for
+// the server to show the window and for FLTK to have drawn it, and is tried again until then.
 inline bool imagen_en_pantalla(Fl_Window* d, kit::Imagen& imagen) {
     d->show();
     std::unique_ptr<uchar[]> rgb;
-    for (int intento = 0; intento < 40 && rgb == nullptr; ++intento) {
-        for (int i = 0; i < 5; ++i) Fl::wait(0.01);
-        Fl::flush();
-        d->make_current();
-        rgb.reset(fl_read_image(nullptr, 0, 0, d->w(), d->h()));
-    }
+    espera_hasta(
+        [&] {
+            if (!a_la_vista(d) || Fl::damage() != 0) return false;
+            d->make_current();
+            rgb.reset(fl_read_image(nullptr, 0, 0, d->w(), d->h()));
+            return rgb != nullptr;
+        },
+        2.0);
     if (rgb == nullptr) return false;
     imagen.ancho = d->w();
     imagen.alto = d->h();
@@ -283,32 +276,22 @@ inline void instala_en(const fs::path& raiz) {
     os::fija_espera([](std::int64_t) {});
 }
 
-// The fixture of the tests on a real display. SetUp resets the program and opens the display, and skips
-// the test without one (fails it under the test command, see PRUEBA_SIN_PANTALLA_X): a derived SetUp
-// calls it first and returns when IsSkipped() or HasFatalFailure(). TearDown removes the scripted user's
-// timers (responde and those the derived fixture names on construction), releases the GL contexts, ends
-// the kit, closes every window, lets FLTK handle what the closes left, puts the kit back on the headless
-// backend and resets the program.
-class PantallaReal : public ::testing::Test {
+// The fixture of the tests that play the program on a real display: EnPantalla's, the frame's state reset
+// as well. TearDown first removes the scripted user's timers (responde and those the derived fixture names
+// on construction) and forgets the program's root.
+class PantallaReal : public EnPantalla {
   protected:
     explicit PantallaReal(std::initializer_list<Fl_Timeout_Handler> temporizadores = {})
         : temporizadores_(temporizadores) {}
     void SetUp() override {
-        prueba::reinicia_todo();
+        EnPantalla::SetUp();
         app::reinicia_marco();
-        ::unsetenv("PONTREK_SIN_PANTALLA");
-        if (!kit::ventanas_reales::abre_pantalla()) PRUEBA_SIN_PANTALLA_X();
     }
     void TearDown() override {
         Fl::remove_timeout(responde);
         for (const Fl_Timeout_Handler t : temporizadores_) Fl::remove_timeout(t);
         ::unsetenv("PONTREK_ROOT");
-        kit::libera_gl_todo();
-        kit::termina();
-        kit::ventanas_reales::cierra_todas();
-        Fl::check();
-        kit::inicia(kit::Backend::sin_pantalla);
-        prueba::reinicia_todo();
+        EnPantalla::TearDown();
         app::reinicia_marco();
     }
     // The installation copied to the test's folder as the program's root (see instala_en).

@@ -1,6 +1,6 @@
-// The model window on a real display (Xvfb in the test command; skipped without one): the analysed
-// example portal frame drawn in the FLTK GL model window with node numbers and the colour legend; its
-// pixels agree with an off-screen rendering of the same size; the screenshot of the frame has the
+// The model window on a real display (Xvfb in the test command, which fails without one; skipped elsewhere):
+// the analysed example portal frame drawn in the FLTK GL model window with node numbers and the colour
+// legend; its pixels agree with an off-screen rendering of the same size; the screenshot of the frame has the
 // frame's size, mostly the model background in the model window and the model where its framing puts
 // it. The screenshot is saved in the test's folder and copied to PONTREK_CAPTURA when that is set.
 // clang-format off

@@ -1,6 +1,6 @@
 // The model window's drawing checks run again in an FLTK GL window of the frame under an X display
-// (Xvfb in the test command; skipped without one): the same routines, the same expected pixels as
-// off-screen (casos_dibujo.h).
+// (Xvfb in the test command, which fails without one; skipped elsewhere): the same routines, the same
+// expected pixels as off-screen (casos_dibujo.h).
 #include "platform/kit/fltk.h"
 
 // clang-format off
@@ -11,17 +11,16 @@
 
 #include <cstdlib>
 
+#include "tests/platform/pantalla.h"
 #include "tests/view3d/casos_dibujo.h"
 
 namespace {
 
-class DibujoVentanasReales : public ::testing::Test, public prueba::ContextoGl {
+class DibujoVentanasReales : public prueba::EnPantalla, public prueba::ContextoGl {
   protected:
     void SetUp() override {
-        prueba::reinicia_todo();
-        ::unsetenv("PONTREK_SIN_PANTALLA");
-        kit::inicia(kit::Backend::ventanas);
-        if (kit::backend() != kit::Backend::ventanas) PRUEBA_SIN_PANTALLA_X();
+        EnPantalla::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
         inicia_contexto();
         prueba::reinicia_dibujo();
         view3d::seleccion_raton.lineal = 0;
@@ -32,12 +31,8 @@ class DibujoVentanasReales : public ::testing::Test, public prueba::ContextoGl {
         ventanas_reales_ = true;
     }
     void TearDown() override {
-        if (kit::backend() != kit::Backend::ventanas) return;
-        termina_contexto(HasFailure());
-        kit::termina();
-        kit::ventanas_reales::cierra_todas();
-        Fl::check();
-        kit::inicia(kit::Backend::sin_pantalla);
+        if (abierta()) termina_contexto(HasFailure());
+        EnPantalla::TearDown();
     }
 };
 

@@ -201,7 +201,7 @@ int penalidad_elementos(const ClaseAG& c, int n, std::span<double> Pe) {
     const auto densidad = [&](int el, double& dedn) -> int {
         std::int32_t cuenta = 0;
         std::array<double, 1> v{};
-        if (analysis::inf_esfs(el, 1, "DEDN", cuenta, v, "") != 0) return 1;
+        if (analysis::inf_esfs(el, 1, "DEDN", cuenta, v) != 0) return 1;
         dedn = v[0];
         return 0;
     };
