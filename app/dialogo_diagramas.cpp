@@ -97,13 +97,15 @@ bool avisa_caso(std::int32_t caso) {
 }  // namespace
 
 // dia_ResulAnalisisDiag = DIAlogo RESULtados del ANALISIS: DIAGramas: dialog 205.
-// Blocks:  reads the model's NHC, NESF and first group kind; on "Aceptar" writes EstiloLineal := 1,
-//          MagMostrada by the radio button on ("DESP", "ESFU", "TENS"; unchanged when none is), each
+// Blocks:  reads the model's NHC, NESF and first group kind and the structure type TIPEST; on "Aceptar"
+//          writes EstiloLineal := 1, MagMostrada by the radio button on ("DESP", "ESFU", "TENS"), each
 //          kind's case, factor (a whole number 0..200 stored as a real) and component (list position
-//          from 1); any other exit changes nothing.
+//          from 1, for displacements the degree's number); any other exit changes nothing.
 // Notes:   lists by the first group's kind: "BNAE" DX DY DZ, the first NESF/2 forces, "Sigma x";
 //          "BNRE" six degrees of freedom, NESF/2 forces, six bar stresses; plane elements DX DY, NESF
-//          forces, ten stresses. A case outside 1..NHC is warned about ("Estado de cargas (n) no
+//          forces, ten stresses; of the degrees of freedom only those the structure type can move in (a
+//          plane XY frame DX, DY, GZ). The radio button of the quantity shown is on, "Esfuerzos" when
+//          that is no diagram. A case outside 1..NHC is warned about ("Estado de cargas (n) no
 //          definido.", ATENCION, shown as other counted warnings are: the fatal-warning limit would end
 //          the program at the third slip) and the stored case stays. A failing query ends in ERRIRR.
 void dia_ResulAnalisisDiag() {
@@ -120,35 +122,59 @@ void dia_ResulAnalisisDiag() {
     const bool barras_articuladas = store::iguales(tipo, "BNAE"),
                barras_rigidas = store::iguales(tipo, "BNRE");
     const int fuerzas = std::clamp(barras_articuladas || barras_rigidas ? nesf / 2 : nesf, 0, 6);
+    // The displacement list offers the degrees of freedom the structure type can move in (a plane XY
+    // frame has no DZ, GX, GY): its positions are taken to and from the component's own number.
+    std::vector<int> grados;
+    const std::array<bool, 6> posibles = view3d::grados_estructura(store::control_problema.TIPEST.vista());
+    for (int g = 1; g <= (barras_articuladas ? 3 : barras_rigidas ? 6 : 2); ++g)
+        if (posibles[static_cast<std::size_t>(g - 1)]) grados.push_back(g);
+    std::vector<std::string> nombres_grados;
+    for (const int g : grados)
+        nombres_grados.emplace_back(store::recorta(kGrados.substr(static_cast<std::size_t>(4 * (g - 1)), 4)));
     const std::array<std::vector<std::string>, 3> listas{
-        elementos(kGrados, 4,
-                  barras_articuladas ? 3
-                  : barras_rigidas   ? 6
-                                     : 2),
-        elementos(kFuerzas, 2, fuerzas),
+        nombres_grados, elementos(kFuerzas, 2, fuerzas),
         barras_articuladas ? elementos(kTensionesPlanas, 8, 1)
         : barras_rigidas   ? elementos(kTensionesBarras, 12, 6)
                            : elementos(kTensionesPlanas, 8, 10)};
+    // The position of a component in its list, and back (the displacements by their numbers).
+    const auto posicion = [&](std::size_t k, int componente) {
+        if (k != 0) return componente;
+        const auto g = std::ranges::find(grados, componente);
+        return g == grados.end() ? 0 : static_cast<int>(g - grados.begin()) + 1;
+    };
+    const auto componente_de = [&](std::size_t k, int p) {
+        return k != 0 || p < 1 || p > static_cast<int>(grados.size())
+                   ? p
+                   : grados[static_cast<std::size_t>(p - 1)];
+    };
+    // A quantity shown that is no diagram (the geometry, a colour map) opens the dialog on the forces, so
+    // that Aceptar always draws a diagram.
+    const bool diagrama = std::ranges::any_of(clases(), [](const Clase& k) {
+        return store::iguales(view3d::seleccion_raton.MagMostrada, k.magnitud);
+    });
     std::array<Clase, 3> c = clases();
     for (std::size_t k = 0; k < c.size(); ++k) {
-        kit::pon_lista(c[k].lista, listas[k], c[k].componente);
+        kit::pon_lista(c[k].lista, listas[k], posicion(k, c[k].componente));
         kit::rango_campo(c[k].caso, 1, nhc);
         kit::pon_entero(c[k].caso, c[k].caso_guardado);
         kit::rango_campo(c[k].factor, 0, kFactorMaximo);
         kit::pon_entero(c[k].factor, static_cast<int>(c[k].factor_guardado));
-        if (store::iguales(view3d::seleccion_raton.MagMostrada, c[k].magnitud)) kit::pon_radio(c[k].radio);
+        if (store::iguales(view3d::seleccion_raton.MagMostrada, c[k].magnitud) ||
+            (!diagrama && c[k].radio == kEsfuerzos))
+            kit::pon_radio(c[k].radio);
     }
     const int boton = kit::muestra_dialogo(kit::Modo::modal, 50, 200, 0);
     if (boton == kAceptar) {
         view3d::ajustes_dibujo.EstiloLineal = 1;
         int elegido = 0;
         static_cast<void>(kit::lee_radio(kDesplazamientos, elegido));
-        for (Clase& k : c) {
+        for (std::size_t n = 0; n < c.size(); ++n) {
+            Clase& k = c[n];
             if (elegido == k.radio) view3d::seleccion_raton.MagMostrada = k.magnitud;
             int caso = k.caso_guardado, factor = 0, componente = 0;
             static_cast<void>(kit::lee_entero(k.caso, caso));
             if (kit::lee_entero(k.factor, factor) == 0) k.factor_guardado = static_cast<float>(factor);
-            if (kit::lee_eleccion(k.lista, componente) == 0) k.componente = componente;
+            if (kit::lee_eleccion(k.lista, componente) == 0) k.componente = componente_de(n, componente);
             if (caso >= 1 && caso <= nhc) {
                 k.caso_guardado = caso;
             } else if (!avisa_caso(caso)) {

@@ -85,28 +85,20 @@ void placa_giro(int eje, float x, float y, float z, float w) {
 
 }  // namespace
 
-// simbolos_apoyo: the support symbols of a point type code in a structure type.
-//   codigo [in] point type code: its last three digits restrain x, y, z (1 translation, 2 rotation, 3 both)
-//   tipest [in] the structure type (TIPEST): its plane clears what the structure cannot have
-// Returns: the symbols in drawing order ("DGXYZ", "DXYZ", or "DX", "GX", "DY", "GY", "DZ", "GZ").
-// Notes:   T and R count the restrained translations and rotations before the plane clears any.
-std::vector<std::string_view> simbolos_apoyo(std::int32_t codigo, std::string_view tipest) {
-    int digitos = std::abs(codigo) % 1000;
-    std::array<bool, 3> tr{}, gi{};  // translations and rotations x, y, z
-    for (int i = 2; i >= 0; --i, digitos /= 10) {
-        const int d = digitos % 10;
-        tr[static_cast<std::size_t>(i)] = d == 1 || d == 3;
-        gi[static_cast<std::size_t>(i)] = d == 2 || d == 3;
-    }
-    const int T = static_cast<int>(std::ranges::count(tr, true)),
-              R = static_cast<int>(std::ranges::count(gi, true));
+// grados_estructura: the degrees of freedom a structure type can move in.
+//   tipest [in] the structure type (TIPEST): "EP_NA_pl" a plane truss (the translations of its plane
+//               pl, "XY", "XZ" or "YZ"), "EP_NR_pl" a plane frame (those and the rotation about the
+//               plane's normal), "EM_NR_pl" a grid (the translation along the normal and the rotations
+//               of the plane), "EE_NA" a space truss, "EP_EF_XY" plane elements (DX, DY); any other all six
+// Returns: DX, DY, DZ, GX, GY, GZ, each true when the structure can move in it.
+std::array<bool, 6> grados_estructura(std::string_view tipest) {
     const std::string t(store::recorta(tipest));
     const std::string plano = t.size() >= 2 ? t.substr(t.size() - 2) : t;
-    const std::string clase = t.size() >= 5 ? t.substr(3, 2) : "";
     const int ejep = plano == "XY"   ? 2
                      : plano == "XZ" ? 1
                      : plano == "YZ" ? 0
                                      : -1;  // axis normal to the plane
+    std::array<bool, 3> tr{true, true, true}, gi{true, true, true};
     if (t.starts_with("EP_NA_")) {
         gi = {};
         if (ejep >= 0) tr[static_cast<std::size_t>(ejep)] = false;
@@ -123,6 +115,31 @@ std::vector<std::string_view> simbolos_apoyo(std::int32_t codigo, std::string_vi
     } else if (t == "EP_EF_XY") {
         tr[2] = false;
         gi = {};
+    }
+    return {tr[0], tr[1], tr[2], gi[0], gi[1], gi[2]};
+}
+
+// simbolos_apoyo: the support symbols of a point type code in a structure type.
+//   codigo [in] point type code: its last three digits restrain x, y, z (1 translation, 2 rotation, 3 both)
+//   tipest [in] the structure type (TIPEST): its plane clears what the structure cannot have
+// Returns: the symbols in drawing order ("DGXYZ", "DXYZ", or "DX", "GX", "DY", "GY", "DZ", "GZ").
+// Notes:   T and R count the restrained translations and rotations before the plane clears any.
+std::vector<std::string_view> simbolos_apoyo(std::int32_t codigo, std::string_view tipest) {
+    int digitos = std::abs(codigo) % 1000;
+    std::array<bool, 3> tr{}, gi{};  // translations and rotations x, y, z
+    for (int i = 2; i >= 0; --i, digitos /= 10) {
+        const int d = digitos % 10;
+        tr[static_cast<std::size_t>(i)] = d == 1 || d == 3;
+        gi[static_cast<std::size_t>(i)] = d == 2 || d == 3;
+    }
+    const int T = static_cast<int>(std::ranges::count(tr, true)),
+              R = static_cast<int>(std::ranges::count(gi, true));
+    const std::string t(store::recorta(tipest));
+    const std::string clase = t.size() >= 5 ? t.substr(3, 2) : "";
+    const std::array<bool, 6> grados = grados_estructura(tipest);
+    for (std::size_t i = 0; i < 3; ++i) {
+        tr[i] = tr[i] && grados[i];
+        gi[i] = gi[i] && grados[3 + i];
     }
     if (T + R == 6 && clase == "NR") return {"DGXYZ"};
     if (T == 3 && (clase == "NA" || clase == "EF")) return {"DXYZ"};

@@ -149,6 +149,9 @@ void SimboloApoyo(std::string_view palabra, float x, float y, float z, float tam
 // simbolos_apoyo: the symbols RepApoyos draws for a point type code in a structure type, in drawing
 // order: "DGXYZ", "DXYZ", or rollers "DX", "DY", "DZ" and rotation plates "GX", "GY", "GZ".
 [[nodiscard]] std::vector<std::string_view> simbolos_apoyo(std::int32_t codigo, std::string_view tipest);
+// grados_estructura: the degrees of freedom DX, DY, DZ, GX, GY, GZ that a structure type (TIPEST) can
+// move in: a plane type keeps those of its plane (a plane XY frame DX, DY and GZ).
+[[nodiscard]] std::array<bool, 6> grados_estructura(std::string_view tipest);
 
 // --- cilindros.cpp: line arrows, cylinders, circular bars ---
 // FlechaLinea: the arrow of a display line of kind 10 (size its shaft diameter, colour its first colour).

@@ -383,6 +383,7 @@ bool abre_pantalla() {
     fl_open_display(pantalla);
     Fl::scheme("gtk+");
     Fl::visual(FL_DOUBLE | FL_RGB);
+    instala_menus();
     cola.pantalla_abierta = true;
     return true;
 }

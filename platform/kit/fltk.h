@@ -58,6 +58,9 @@ void cierra_todas();  // every FLTK window goes, and the messages waiting (the f
 // The mouse and keys of a client area (area, whose top-left corner is (x0, y0) in the event's
 // coordinates) as the kit's messages of the window; false when the event is none of them.
 [[nodiscard]] bool mensaje_de_evento(int ventana, int evento, Fl_Widget& area, int x0, int y0);
+// Installs the menus' handling of letters (a letter typed in an open menu is taken in either case by the
+// innermost menu first): the menu items' label type and FLTK's dispatch of events. Once, with the display.
+void instala_menus();
 
 // --- fltk_impresion.cpp ---
 // A print job drawn by FLTK: a text (titulo on every page, lineas) or, when imagen is given, that image as

@@ -16,6 +16,7 @@
 #include <FL/Fl_Input.H>
 #include <FL/Fl_Menu_Bar.H>
 #include <FL/Fl_Menu_Button.H>
+#include <FL/Fl_Menu_Window.H>
 #include <FL/Fl_Pixmap.H>
 #include <FL/Fl_Text_Buffer.H>
 #include <FL/Fl_Text_Editor.H>
@@ -233,6 +234,24 @@ int atajo(std::string_view texto) {
     return FL_CTRL + std::tolower(static_cast<unsigned char>(tecla[0]));
 }
 
+// The labels of menu items each menu window has drawn while menus are open: FLTK keeps which menus are
+// open to itself, and these tell which items the innermost open menu holds. The items of the menu bars
+// carry a label type of their own, drawn as a plain label, that records them.
+std::map<Fl_Window*, std::set<const char*>> etiquetas_dibujadas;
+constexpr Fl_Labeltype kEtiquetaMenu = FL_FREE_LABELTYPE;
+
+Fl_Label etiqueta_normal(const Fl_Label* l) {
+    Fl_Label normal = *l;
+    normal.type = FL_NORMAL_LABEL;
+    return normal;
+}
+void dibuja_etiqueta_menu(const Fl_Label* l, int x, int y, int w, int h, Fl_Align alineacion) {
+    if (Fl_Window* const v = Fl_Window::current(); v != nullptr && l->value != nullptr)
+        etiquetas_dibujadas[v].insert(l->value);
+    etiqueta_normal(l).draw(x, y, w, h, alineacion);
+}
+void mide_etiqueta_menu(const Fl_Label* l, int& w, int& h) { etiqueta_normal(l).measure(w, h); }
+
 // The menu bar's items from the menu resource: popup titles open submenus one level down, an entry
 // with neither command nor text is a divider under the item before it.
 void construye_items(int ventana, Mostrada& vista, const VentanaViva& v) {
@@ -255,6 +274,7 @@ void construye_items(int ventana, Mostrada& vista, const VentanaViva& v) {
             continue;
         }
         Fl_Menu_Item item{};
+        item.labeltype_ = kEtiquetaMenu;
         if (e.orden == 0) {
             item.text = etiqueta(vista, e.texto);
             item.flags = FL_SUBMENU;
@@ -755,6 +775,80 @@ bool mensaje_de_evento(int ventana, int evento, Fl_Widget& area, int x0, int y0)
     }
     encola(m);
     return true;
+}
+
+namespace {
+
+// The underlined letter that the innermost open menu of a menu bar has for the key c (either case), as
+// that menu writes it; 0 when it has none among its active items. The innermost menu is the one whose
+// items lie deepest in their menu bar.
+char letra_del_menu_interior(char c) {
+    std::map<const char*, std::pair<int, const Fl_Menu_Item*>> items;  // by label: depth and item
+    for (const auto& [id, vista] : vivas.vistas) {
+        int nivel = 0;
+        for (const Fl_Menu_Item& item : vista.items) {
+            if (item.text == nullptr) {
+                --nivel;
+                continue;
+            }
+            items[item.text] = {nivel, &item};
+            if (item.submenu()) ++nivel;
+        }
+    }
+    int hondo = -1;
+    const std::set<const char*>* interior = nullptr;
+    for (Fl_Window* w = Fl::first_window(); w != nullptr; w = Fl::next_window(w)) {
+        const auto dibujadas = etiquetas_dibujadas.find(w);
+        if (dynamic_cast<Fl_Menu_Window*>(w) == nullptr || dibujadas == etiquetas_dibujadas.end()) continue;
+        for (const char* const t : dibujadas->second)
+            if (const auto i = items.find(t); i != items.end() && i->second.first > hondo) {
+                hondo = i->second.first;
+                interior = &dibujadas->second;
+            }
+    }
+    if (interior == nullptr) return 0;
+    const int buscada = std::tolower(static_cast<unsigned char>(c));
+    for (const char* const t : *interior) {
+        const auto i = items.find(t);
+        const unsigned subrayada = Fl_Widget::label_shortcut(t);
+        if (i != items.end() && i->second.first == hondo && i->second.second->active() && subrayada < 128 &&
+            std::tolower(static_cast<int>(subrayada)) == buscada)
+            return static_cast<char>(subrayada);
+    }
+    return 0;
+}
+
+// reparte_evento = REPARTE un EVENTO: FLTK's own dispatch, but for a letter typed while a menu bar's menus
+// are open. FLTK offers such a key to the open menus from the innermost out, matching an item's
+// underlined letter only in the case it is written, and tries the key's other case only after every
+// open menu failed: in the submenu Tablas, "a" went past its "&Análisis ..." to the "M&atrices ..." of the
+// menu above. The key is given in the case the innermost menu writes its letter, so that menu takes it
+// first; a letter it lacks goes on to the menus above as before.
+int reparte_evento(int evento, Fl_Window* ventana) {
+    if (dynamic_cast<Fl_Menu_Window*>(Fl::grab()) == nullptr) {
+        etiquetas_dibujadas.clear();  // no menu is open: the windows recorded are gone or go
+        return Fl::handle_(evento, ventana);
+    }
+    const bool letra = evento == FL_KEYBOARD && Fl::event_length() == 1 &&
+                       Fl::event_state(FL_CTRL | FL_ALT | FL_META) == 0 &&
+                       std::isalpha(static_cast<unsigned char>(Fl::event_text()[0])) != 0;
+    const char propia = letra ? letra_del_menu_interior(Fl::event_text()[0]) : '\0';
+    if (propia == '\0' || propia == Fl::event_text()[0]) return Fl::handle_(evento, ventana);
+    char texto[2] = {propia, '\0'};  // FLTK may write the case it tries next into it
+    char* const dado = Fl::e_text;
+    Fl::e_text = texto;
+    const int tomado = Fl::handle_(evento, ventana);
+    Fl::e_text = dado;
+    return tomado;
+}
+
+}  // namespace
+
+// instala_menus = INSTALA los MENUS: the menu items' label type and FLTK's dispatch of events
+// (reparte_evento).
+void instala_menus() {
+    Fl::set_labeltype(kEtiquetaMenu, dibuja_etiqueta_menu, mide_etiqueta_menu);
+    Fl::event_dispatch(reparte_evento);
 }
 
 void presenta_ventanas(const Suceso& s) {

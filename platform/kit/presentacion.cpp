@@ -22,6 +22,7 @@ namespace kit {
 namespace {
 
 constexpr int kGlifos = 224;
+constexpr int kAnchoMenorNegrita = 6;     // pixels: the narrowest cell of a bold text
 constexpr int kMarcasMalla = 25;          // grid lines drawn at most each way over a surface
 constexpr float kAltoCaja = 0.7f;         // height of the 3-D box against its floor's side
 constexpr float kTamanoSimbolo = 0.012f;  // half the side of a line chart's symbols, window heights
@@ -156,7 +157,9 @@ void escribe(float x, float y, std::string_view texto, int justificacion, bool v
     const int n = static_cast<int>(texto.size());
     if (ancho * n > disponible) ancho = std::max(1, disponible / n);  // too long a text is narrowed to fit
     alto = std::min(alto, 3 * ancho);
-    const FuenteGl f{3, pg.fuente == 102, alto, ancho, escape};
+    // A bold letter in a cell narrower than 6 pixels has no room between its strokes (a "v" drew as a
+    // "¥"): so narrow a text is written in the regular weight, whose letters keep apart down to 4 pixels.
+    const FuenteGl f{3, pg.fuente == 102 && ancho >= kAnchoMenorNegrita, alto, ancho, escape};
     const bool vigente = pg.base != 0 && glIsList(pg.base) && f.cara == pg.fuente_listas.cara &&
                          f.negrita == pg.fuente_listas.negrita && f.alto == pg.fuente_listas.alto &&
                          f.ancho == pg.fuente_listas.ancho && f.escape == pg.fuente_listas.escape;

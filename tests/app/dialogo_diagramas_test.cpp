@@ -31,10 +31,13 @@ TEST_F(DialogoDiagramas, ListsByTheFirstGroupsKindAndRanges) {
         const char* ultima_fuerza;
         const char* ultima_tension;
     };
-    // celosia: pin-jointed bars (NESF 2: one force); marco3d: rigid-jointed bars (NESF 12: six); panel:
-    // plane elements (their NESF forces, ten stresses).
-    const Caso casos[] = {{"celosia.ptk", 3, 1, 1, "DZ", "N", "Sigma x"},
+    // celosia: pin-jointed bars (NESF 2: one force) of a plane XY truss, which moves in DX and DY only;
+    // marco3d: rigid-jointed bars (NESF 12: six) of a space frame, all six degrees of freedom; portico:
+    // rigid-jointed bars of a plane XY frame, DX, DY and GZ; panel: plane elements (their NESF forces,
+    // ten stresses).
+    const Caso casos[] = {{"celosia.ptk", 2, 1, 1, "DY", "N", "Sigma x"},
                           {"marco3d.ptk", 6, 6, 6, "GZ", "Mz", "TEVM"},
+                          {"portico.ptk", 3, 6, 6, "GZ", "Mz", "TEVM"},
                           {"panel.ptk", 2, 0, 10, "DY", "", "Ener.Def"}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.modelo);
@@ -102,6 +105,27 @@ TEST_F(DialogoDiagramas, AcceptStoresTheChoicesAndDraws) {
     orden(app::kOrdenDiagramas);
     EXPECT_TRUE(en_transcripcion("10007 = \"50\""));
     EXPECT_TRUE(en_transcripcion("10011 = 6 \"Mz\""));
+}
+
+// The portal frame lies in plane XY: its displacement list is DX, DY, GZ, so no zero diagram DZ is
+// offered, and its third item draws the rotation GZ, degree of freedom 6; the dialog opened again shows
+// GZ chosen. Opened while the model shows no diagram (its geometry), the dialog has "Esfuerzos" on, and
+// Aceptar draws the force diagrams.
+TEST_F(DialogoDiagramas, PlaneFrameOffersItsOwnDegreesAndOpensOnForces) {
+    ASSERT_NO_FATAL_FAILURE(analiza("portico.ptk"));
+    app::seleccion_raton.MagMostrada = "GEOM";
+    kit::sin_pantalla::guion("set 205 10008 3\npush 10004 205\n");
+    app::dia_ResulAnalisisDiag();
+    EXPECT_FALSE(en_transcripcion("\"DZ\""));
+    EXPECT_FALSE(en_transcripcion("\"GX\""));
+    EXPECT_FALSE(en_transcripcion("\"GY\""));
+    EXPECT_EQ(app::ajustes_dibujo.ComponenteDesplazamientos, 6);
+    EXPECT_EQ(app::seleccion_raton.MagMostrada, "ESFU");
+    EXPECT_EQ(app::ajustes_dibujo.EstiloLineal, 1);
+    EXPECT_TRUE(kit::sin_pantalla::errores().empty());
+    kit::sin_pantalla::guion("push 10005 205\n");
+    app::dia_ResulAnalisisDiag();
+    EXPECT_TRUE(en_transcripcion("10008 = 3 \"GZ\""));
 }
 
 // A model without load cases (the truss with its case count taken away): the spinners' range is 1..0

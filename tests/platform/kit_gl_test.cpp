@@ -12,7 +12,6 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -536,16 +535,21 @@ TEST_F(Gl, GlifosDeCeldaSeDistinguenTodos) {
 
 // The fonts of the graph windows' texts, titles included, at every height from 10 to 32 pixels: the plot
 // panels' serif, fixed and sans faces in cells twice as high as wide, and the evolution charts' sans and
-// bold sans also in cells a third as wide as high (as a long title is narrowed) and square. The narrowest
-// cells are 5 pixels wide, 6 in bold: a bold "v" 5 pixels wide has no room between its arms.
+// bold sans in the cells their titles take: a title is 6 % of its window's height high and 3 % of its
+// width wide, narrowed to fit a long title, and never higher than three widths, so any width from a
+// third of the height up: every one to half the height (where strokes come close) and the square. A
+// bold title is narrowed to 6 pixels at most and a regular one to 4 (a narrower bold title is written
+// regular): a genetic run's long titles in its small windows came to bold cells 5 and 4 pixels wide.
 std::vector<kit::FuenteGl> fuentes_de_las_graficas() {
     std::vector<kit::FuenteGl> fuentes;
     for (int alto = 10; alto <= 32; ++alto) {
         for (const int cara : {1, 2}) fuentes.push_back({.cara = cara, .alto = alto, .ancho = alto / 2});
         for (const bool negrita : {false, true}) {
-            const int menor = negrita ? 6 : 5;
-            for (const int ancho : std::set{std::max(menor, (alto + 2) / 3), std::max(menor, alto / 2), alto})
+            const int menor = std::max(negrita ? 6 : 4, (alto + 2) / 3);
+            for (int ancho = menor; ancho <= std::max(menor, alto / 2); ++ancho)
                 fuentes.push_back({.cara = 3, .negrita = negrita, .alto = alto, .ancho = ancho});
+            if (alto > std::max(menor, alto / 2))
+                fuentes.push_back({.cara = 3, .negrita = negrita, .alto = alto, .ancho = alto});
         }
     }
     return fuentes;

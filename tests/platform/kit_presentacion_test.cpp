@@ -295,4 +295,33 @@ TEST_F(Presentacion, ChartSavesAsPngAndPrints) {
     EXPECT_EQ(kit::trabajos_impresos(), trabajos + 1);
 }
 
+// A bold title narrowed to fit its window into cells narrower than 6 pixels is written in the regular
+// weight (a bold "v" 5 pixels wide fused its arms into a bar, the "¥" of a genetic run's titles): its
+// pixels are those of the same title in the regular face. At 7 pixels it stays bold. The cell width is
+// 98 % of the window's width over the title's length, truncated: n = 0.98 w / 5 characters give 5 pixels,
+// 0.98 w / 7 give 7.
+TEST_F(Presentacion, NarrowBoldTitleIsWrittenRegular) {
+    const auto titulo = [&](int fuente, int n) {
+        kit::inicia_pg({kit::TipoGrafico::lineas, 0, 1, 3, 1, false, "P"});
+        kit::borra_pg(kBlanco);
+        kit::area_pg(0.14f, 0.975f, 0.2f, 0.85f);
+        kit::color_nombre_pg("black");
+        kit::fuente_pg(fuente);
+        kit::caracteres_pg(0.03f, 0.06f);
+        std::string t;
+        for (int k = 0; k < n; ++k) t += k % 2 == 0 ? 'v' : 'V';
+        kit::titulo_pg(kit::TituloPg::principal, t, 0.5f, "C");
+        lee();
+        return imagen_.rgba;
+    };
+    const int estrecho = static_cast<int>(0.98f * static_cast<float>(ancho_)) / 5,
+              ancho = static_cast<int>(0.98f * static_cast<float>(ancho_)) / 7;
+    ASSERT_EQ(static_cast<int>(0.98f * static_cast<float>(ancho_)) / estrecho, 5);
+    ASSERT_EQ(static_cast<int>(0.98f * static_cast<float>(ancho_)) / ancho, 7);
+    const auto regular = titulo(0, estrecho);
+    ASSERT_NE(std::count(regular.begin(), regular.end(), 0), 0);  // something was written
+    EXPECT_EQ(titulo(102, estrecho), regular);
+    EXPECT_NE(titulo(102, ancho), titulo(0, ancho));
+}
+
 }  // namespace
