@@ -222,7 +222,8 @@ double coeficiente_pandeo(int e, int plano, double Iy, double Iz, DatosBarra& d)
         return 0.0;
     }
     const CausaAviso causa = plano == 1 ? kPandeo1 : kPandeo2;
-    if (avisado(e, causa)) {  // its query failed earlier in the run: the same data fail again
+    // its query failed at an earlier level of the run: the bar's data, the same, would fail again
+    if (leyes_esfuerzos.avisos_de_corrida && avisado(e, causa)) {
         d.sin_w[q] = true;
         static_cast<void>(primer_aviso(e, causa));
         return 0.0;
