@@ -382,6 +382,7 @@ void exige_modulos(std::string_view rutina) {
         {"CalculoLeyesTensiones", bool(m.CalculoLeyesTensiones)},
         {"InvalidaLeyes", bool(m.InvalidaLeyes)},
         {"MCID_KVPK", bool(m.MCID_KVPK)},
+        {"AvisosLeyesCorrida", bool(m.AvisosLeyesCorrida)},
     };
     std::string vacias;
     for (const auto& [nombre, llena] : ranuras)

@@ -44,6 +44,9 @@ struct ModulosMotor {
     std::function<void(std::string_view casos)> CalculoLeyesTensiones;      // stress laws
     std::function<void()> InvalidaLeyes;  // the laws no longer belong to the solution (a new one comes)
     std::function<void()> MCID_KVPK;      // model data to the program (the moved geometry)
+    // The stress laws' warnings kept over the computations of a run (true, at its start) and summed up at
+    // its end (false): each element and cause warned of once in the run, not once per level.
+    std::function<void(bool abre)> AvisosLeyesCorrida;
     // Above the road
     std::function<void(int& iavis)> KorvNL;
 };

@@ -433,6 +433,16 @@ int KorvNLInc() {
     return pasos_finales(c);
 }
 
+// The stress laws' warnings of a run's levels kept as one computation's: each element and cause warned
+// of once in the run, summed up at its end (also when an irrecoverable error leaves it).
+class AvisosLeyesDeLaCorrida {
+  public:
+    AvisosLeyesDeLaCorrida() { modulos_motor.AvisosLeyesCorrida(true); }
+    ~AvisosLeyesDeLaCorrida() { modulos_motor.AvisosLeyesCorrida(false); }
+    AvisosLeyesDeLaCorrida(const AvisosLeyesDeLaCorrida&) = delete;
+    AvisosLeyesDeLaCorrida& operator=(const AvisosLeyesDeLaCorrida&) = delete;
+};
+
 // KorvNL = KORV Non-Linear: the non-linear driver, by the module flags of the driver.
 //   iavis [in,out] report flag of the analysis driver, handed on to MPARIG
 // Blocks:  reads EstadoAnalisis.banderas (0 numbering, 1 plan, 3 load vectors, 6 solution), ParamsAnalisis
@@ -457,6 +467,7 @@ void KorvNL(int& iavis) {
     if (!fallo && bandera(bandera::kParametros)) fallo = modulos_motor.MPARIG(iavis) == 1;
     if (!fallo && bandera(bandera::kCargas)) fallo = modulos_motor.MCVCAR() == 1;
     if (!fallo && bandera(bandera::kSolucion)) {
+        const AvisosLeyesDeLaCorrida avisos;
         const store::Texto<4>& metan = store::params_analisis.METAN;
         if (metan == "INCR") {
             fallo = KorvNLInc() == 1;

@@ -25,6 +25,7 @@ void conecta_motor() {
     m.CalculoLeyesTensiones = [](std::string_view casos) { CalculoLeyesTensiones(casos); };
     m.InvalidaLeyes = [] { InvalidaLeyes(); };
     m.MCID_KVPK = [] { MCID_KVPK(); };
+    m.AvisosLeyesCorrida = [](bool abre) { AvisosLeyesCorrida(abre); };
 }
 
 void conecta_modelo() {

@@ -65,13 +65,14 @@ struct LeyesEsfuerzos {
     bool esfuerzos_vigentes = false;  // the force laws are complete and belong to the current solution
     bool vigentes = false;            // the stress laws belong to the current solution
     // Warnings of TensionesElemento (bending My, Mz, buckling planes 1, 2, section values missing),
-    // re-armed at the first element, state and station: per element the causes it warned of in this
-    // computation (bits of CausaAviso), the causes whose warning was written (by their first element
-    // only; CalculoLeyesTensiones lists the others), and the repeats of an element and cause left out,
-    // counted by the closing line of CalculoLeyesTensiones.
+    // re-armed at the first element, state and station (once at its start over a run): per element the
+    // causes it warned of in this computation (bits of CausaAviso), the causes whose warning was written (by
+    // their first element only; CalculoLeyesTensiones lists the others), and the repeats of an element and
+    // cause left out, counted by the closing line of CalculoLeyesTensiones.
     std::vector<std::uint8_t> avisos_elemento;
     std::uint8_t causas_escritas = 0;
     std::int64_t avisos_repetidos = 0;
+    bool avisos_de_corrida = false;  // kept over a run's computations (AvisosLeyesCorrida)
     // Largest number of values one law array may hold (the allocation is refused above it); tests lower it.
     std::int64_t maximo_valores = std::int64_t{1} << 31;
 };
@@ -142,6 +143,11 @@ void InvalidaLeyes();
 void CalculoLeyesTensiones(std::string_view casos);
 // CalculoLeyes = CÁLCULO de LEYES: the force laws, then the stress laws, of the case set.
 void CalculoLeyes(std::string_view casos);
+// AvisosLeyesCorrida: abre true at the start of a run of many computations (the levels of a non-linear
+// run): the per-element warnings are cleared and kept from then on over every computation, so that each
+// element and cause warns once in the run; false at its end: the causes summed up and the repeats counted,
+// as one computation closes them.
+void AvisosLeyesCorrida(bool abre);
 // TensionesElemento: the 24 stresses (6 components of point 1, then points 2, 3, 4) of element e in load
 // state c at station i.
 void TensionesElemento(int e, int c, int i, std::span<double, 24> valores);

@@ -57,6 +57,13 @@ enum CausaAviso : std::uint8_t {
     kDimensiones = 32
 };
 
+// Whether element e has warned of this cause in the computation (or the run).
+bool avisado(int e, CausaAviso causa) {
+    const auto& l = leyes_esfuerzos;
+    return e >= 1 && e <= std::ssize(l.avisos_elemento) &&
+           (l.avisos_elemento[static_cast<std::size_t>(e - 1)] & causa) != 0;
+}
+
 // Marks element e as warning of this cause in the computation; true when it had not yet.
 bool marca_aviso(int e, CausaAviso causa) {
     auto& l = leyes_esfuerzos;
@@ -107,6 +114,15 @@ void resume_avisos() {
     }
 }
 
+// The close of the warnings of a computation or run: the causes summed up, the repeats counted.
+void cierra_avisos() {
+    resume_avisos();
+    store::resume_avisos_repetidos();  // the causes the buckling queries met over many bars
+    const std::int64_t repetidos = leyes_esfuerzos.avisos_repetidos;
+    if (repetidos > 0)
+        avisos({std::string(mensaje_leyes::kAvisosRepetidos) + fileio::edita_i(repetidos, 10)}, 80);
+}
+
 // Reserves LEYTEN and TENAUX for (NE, nhc) unless they already have these sizes; all values set to 0.
 // false: refused (message, IESTADO 1, stress laws absent).
 bool prepara_tensiones(int ne, int nhc) {
@@ -151,6 +167,7 @@ struct DatosBarra {
     bool barra = false;            // a pin-jointed or rigid-jointed bar (else no stresses)
     std::array<double, 22> P{};    // PROE of its property set
     std::array<double, 1> beta{};  // degrees
+    double euler = 0.0;            // its Euler load pi^2 E I / L^2 with the smaller inertia
     std::array<double, 2> w{};     // the coefficients of planes 1 and 2 answered so far
     std::array<bool, 2> hay_w{};   // whether w of the plane was answered
     std::array<bool, 2> sin_w{};   // whether the plane's query failed (its data give no coefficient)
@@ -174,6 +191,13 @@ double coeficiente_pandeo(int e, int plano, double Iy, double Iz, DatosBarra& d)
         d.sin_respuesta[q] = false;
         return 0.0;
     }
+    const CausaAviso causa = plano == 1 ? kPandeo1 : kPandeo2;
+    // its query failed at an earlier level of the run: the bar's data, the same, would fail again
+    if (leyes_esfuerzos.avisos_de_corrida && avisado(e, causa)) {
+        d.sin_w[q] = true;
+        static_cast<void>(primer_aviso(e, causa));
+        return 0.0;
+    }
     std::int32_t no_calculable = 1;
     double w = 0.0;
     store::Texto<4> texto;
@@ -185,7 +209,7 @@ double coeficiente_pandeo(int e, int plano, double Iy, double Iz, DatosBarra& d)
         return w;
     }
     d.sin_w[q] = true;
-    if (!escribe_aviso(e, plano == 1 ? kPandeo1 : kPandeo2)) return 0.0;
+    if (!escribe_aviso(e, causa)) return 0.0;
     avisos({plano == 1 ? "No se pueden calcular los coeficientes de pandeo en el plano 1"
                        : "No se pueden calcular los coeficientes de pandeo en el plano 2",
             "   en el elemento: " + fileio::edita_i(e, 5) + ". Se ponen a cero",
@@ -220,19 +244,40 @@ int datos_barra(int e, DatosBarra& d) {
     if (!d.barra) return 0;
     std::array<std::int32_t, 1> entero{};
     std::array<store::Texto<4>, 1> texto{};
-    return model::Inf_elems(e, "PROE", entero, d.P, texto) != 0 ||
-                   model::Inf_elems(e, "Beta", entero, d.beta, texto) != 0
-               ? 1
-               : 0;
+    std::array<double, 22> material{};
+    std::array<double, 1> longitud{};
+    if (model::Inf_elems(e, "PROE", entero, d.P, texto) != 0 ||
+        model::Inf_elems(e, "Beta", entero, d.beta, texto) != 0 ||
+        model::Inf_elems(e, "PROM", entero, material, texto) != 0 ||
+        model::Inf_elems(e, "LONG", entero, longitud, texto) != 0)
+        return 1;
+    const double L = longitud[0], I = std::max(0.0, std::min(d.P[4], d.P[5]));
+    d.euler = L > 0.0 ? kPi * kPi * material[0] * I / (L * L) : 0.0;
+    return 0;
 }
 
-// The once-only and per-element warnings re-armed at the first element, state and station.
-void rearma_avisos(int e, int c, int i) {
-    if (e != 1 || c != 1 || i != 1) return;
+// Whether a bar of data d is compressed by the axial force N so that its buckling coefficients apply: a
+// compression within the round-off of the solution against its Euler load (the scale a compression must
+// reach to matter for buckling) is none. The factor stands well above the round-off of an axial force
+// (about 1e-15 EA, and the Euler load of a bar of slenderness 300 is 1e-4 EA) and well below any
+// compression that changes a stress.
+bool comprimida(double N, const DatosBarra& d) {
+    constexpr double kRedondeo = 1.0e-8;
+    return -N > kRedondeo * d.euler;
+}
+
+// The once-only and per-element warnings cleared.
+void anula_avisos() {
     auto& l = leyes_esfuerzos;
     l.causas_escritas = 0;
     l.avisos_elemento.assign(static_cast<std::size_t>(std::max(model::estado_modelo.NE, 0)), 0);
     l.avisos_repetidos = 0;
+}
+
+// The once-only and per-element warnings re-armed at the first element, state and station (not while a
+// run keeps them).
+void rearma_avisos(int e, int c, int i) {
+    if (e == 1 && c == 1 && i == 1 && !leyes_esfuerzos.avisos_de_corrida) anula_avisos();
 }
 
 void tensiones_barra(int e, int c, int i, DatosBarra& d, std::span<double, 24> valores);
@@ -351,16 +396,16 @@ class PlanTensiones {
 // (its question then marked as asked).
 bool PlanTensiones::pandeo(int e, DatosBarra& d) const {
     const bool articulada = d.tipo == "BNAE";
-    const auto comprimida = [&](int c, int ultima) {
+    const auto en_compresion = [&](int c, int ultima) {
         for (int i = 1; i <= ultima; ++i)
-            if (static_cast<double>(leyes::esfuerzo(e, c, 1, i)) < 0.0) return true;
+            if (comprimida(static_cast<double>(leyes::esfuerzo(e, c, 1, i)), d)) return true;
         return false;
     };
     bool alguna = false;
     if (s_.simples)
-        for (int c = 1; c <= s_.necs && !alguna; ++c) alguna = comprimida(c, articulada ? 1 : NPLT);
+        for (int c = 1; c <= s_.necs && !alguna; ++c) alguna = en_compresion(c, articulada ? 1 : NPLT);
     if (s_.combinados)
-        for (int c = s_.necs + 1; c <= s_.necs + s_.necc && !alguna; ++c) alguna = comprimida(c, NPLT);
+        for (int c = s_.necs + 1; c <= s_.necs + s_.necc && !alguna; ++c) alguna = en_compresion(c, NPLT);
     if (!alguna) return true;
     for (int plano = 1; plano <= 2; ++plano) {
         static_cast<void>(coeficiente_pandeo(e, plano, d.P[4], d.P[5], d));
@@ -465,10 +510,7 @@ void CalculoLeyesTensiones(std::string_view casos) {
     // their stresses computed from them on the factorisation's threads, each element's by one thread.
     PlanTensiones plan(s, ne);
     if (!leyes::toma_y_calcula(plan, ne)) return;
-    resume_avisos();
-    store::resume_avisos_repetidos();  // the causes the buckling queries met over many bars
-    if (l.avisos_repetidos > 0)
-        avisos({std::string(mensaje_leyes::kAvisosRepetidos) + fileio::edita_i(l.avisos_repetidos, 10)}, 80);
+    if (!l.avisos_de_corrida) cierra_avisos();
     if (m.HAYEPTP == 0 && m.HAYEPDP == 0) mCopiaTensiones(conjunto);
     l.vigentes = true;
     ganchos_resultados.hay_leyes_tensiones = [] {
@@ -482,6 +524,18 @@ void CalculoLeyesTensiones(std::string_view casos) {
     };
     MCIR_KVPK();
     estado.HAYLTEN = 1;
+}
+
+void AvisosLeyesCorrida(bool abre) {
+    auto& l = leyes_esfuerzos;
+    if (abre) {
+        anula_avisos();
+        l.avisos_de_corrida = true;
+        return;
+    }
+    if (!l.avisos_de_corrida) return;
+    l.avisos_de_corrida = false;
+    cierra_avisos();
 }
 
 // CalculoLeyes = CÁLCULO de LEYES: the force laws and then the stress laws of the case set. It lives with
@@ -595,7 +649,7 @@ void tensiones_barra(int e, int c, int i, DatosBarra& d, std::span<double, 24> v
     }
     const double sN = A > 0.0 ? N / A : 0.0;
     double w1 = 1.0, w2 = 1.0;
-    if (N < 0.0) {
+    if (comprimida(N, d)) {
         w1 = coeficiente_pandeo(e, 1, Iy, Iz, d);
         w2 = coeficiente_pandeo(e, 2, Iy, Iz, d);
     }

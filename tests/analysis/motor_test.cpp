@@ -473,7 +473,7 @@ TEST_F(Motor, RefusedWithAModuleMissing) {
         {"the engine's alone", [](analysis::ModulosMotor& m) { m = analysis::modulos_lineales(); },
          "MCIA_KVPK ESTE MFUNU MCONU ENVOL MCIR_KVPK CalculoLeyesEsfuerzos CalculoLeyesTensiones "
          "InvalidaLeyes "
-         "MCID_KVPK"},
+         "MCID_KVPK AvisosLeyesCorrida"},
         {"an engine stage", [](analysis::ModulosMotor& m) { m.MTRIAN = nullptr; }, "MTRIAN"},
         {"a result module", [](analysis::ModulosMotor& m) { m.ESTE = nullptr; }, "ESTE"},
         {"the laws' reset", [](analysis::ModulosMotor& m) { m.InvalidaLeyes = nullptr; }, "InvalidaLeyes"},

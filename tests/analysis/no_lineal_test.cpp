@@ -1133,6 +1133,24 @@ TEST_F(KorvNL, EndMomentCurlsTheCantileverIntoACircle) {
             }
 }
 
+// Under an end moment alone every bar of the cantilever carries no axial force (a pure bending: N = 0 in
+// closed form), so no bar is compressed and no buckling coefficient is needed: a run on moving nodes,
+// whose levels recompute the stress laws from chords that keep their length only to round-off, warns of
+// none. The coefficients cannot be computed here (no buckling data are installed), so a compression taken
+// from the round-off of a chord would warn, as it did, at every level.
+TEST_F(KorvNL, PureBendingOnMovingNodesWarnsOfNoBucklingCoefficient) {
+    for (const auto& m : kMetodosMoviles) {
+        SCOPED_TRACE(m.metan);
+        nuevo_entorno();
+        char carga[64];
+        std::snprintf(carga, sizeof carga, "0 0 0 0 0 %.17g", std::numbers::pi / 2 * kRigidezElastica);
+        lee(elastica({.metan = m.metan, .ninc = 10, .facm = 1.0, .gd = m.gd, .gfa = "MRG"}, carga));
+        analiza();
+        ASSERT_EQ(store::estado_general.IESTADO, 0) << registros();
+        EXPECT_EQ(registros().find("coeficientes de pandeo"), std::string::npos) << registros();
+    }
+}
+
 // A shallow two-bar truss: pin-jointed bars from (-a, 0) and (a, 0), both pinned, to the apex (0, h),
 // pushed down by P. On moving nodes each bar's force is EA (L0 - L) / L0 of compression, L its chord,
 // so with y the apex's height the load in equilibrium is P(y) = 2 EA y (1 / L - 1 / L0), L = sqrt(a^2 +

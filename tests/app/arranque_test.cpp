@@ -290,6 +290,7 @@ std::vector<TablaGanchos> tablas_ganchos() {
           {"CalculoLeyesTensiones", bool(mm.CalculoLeyesTensiones)},
           {"InvalidaLeyes", bool(mm.InvalidaLeyes)},
           {"MCID_KVPK", bool(mm.MCID_KVPK)},
+          {"AvisosLeyesCorrida", bool(mm.AvisosLeyesCorrida)},
           {"KorvNL", bool(mm.KorvNL), kPropia}}},
         {"control::servicios_oscilacion",
          sizeof osc,
