@@ -114,6 +114,8 @@ class Aproximado {
         if (pregunta_si_no(linea1, msj::kPreguntaFin) && !parado()) store::ERRIRR(rutina);
     }
 
+    void anota_factible(std::vector<double>& mejor, double& f_mejor) const;
+    void sin_respuesta(const std::vector<double>& mejor);
     void cuenta_inversiones(std::span<const double> x0);
     [[nodiscard]] int en_limite_movimiento() const;
     bool sin_solucion();
@@ -494,6 +496,9 @@ bool Aproximado::primal() {
     if ((vf13 ? ASDIVF("CREAR") : ASDIQL("CREAR", "APROXI  ")) != 0) return false;
     std::int32_t maxi = 0;
     bool hecho = lee(problema::kMaxIteraciones, maxi);
+    // the best point that meets every approximate restriction among those the solver tried (empty: none)
+    std::vector<double> mejor;
+    double f_mejor = 0.0;
     for (int intento = 1; hecho; ++intento) {
         if (!arranca_solver()) {
             hecho = false;
@@ -506,6 +511,7 @@ bool Aproximado::primal() {
                 hecho = false;
                 break;
             }
+            if (r != 2) anota_factible(mejor, f_mejor);
             if (vf13) {
                 servicios_mp.DIREVF();
                 if (parado()) {
@@ -554,13 +560,13 @@ bool Aproximado::primal() {
                     escribe(evd, std::string(5, ' ') + std::string(49, '-'));
                     reinicia = true;
                 } else if (!sin_solucion()) {
-                    pregunta(msj::kPreguntaNLPQLRepetido, "PRIMAL");
+                    sin_respuesta(mejor);
                 }
                 sigue = false;
             } else {
                 errores(msj::kError, fileio::texto_libre({msj::kErrorAst, s, msj::kEnAlgoritmo}));
                 escribe(store::ficheros.IUERR, fileio::texto_libre({msj::kOptimizacionNLPQL}));
-                pregunta(msj::kPreguntaNLPQL, "PRIMAL");
+                if (!sin_solucion()) sin_respuesta(mejor);
                 sigue = false;
             }
         }
@@ -568,6 +574,34 @@ bool Aproximado::primal() {
     }
     static_cast<void>(vf13 ? ASDIVF("BORRAR") : ASDIQL("BORRAR", "APROXI  "));
     return hecho;
+}
+
+// The approximation's values at the trial point VOPT just computed: a point that meets every approximate
+// restriction with a lower approximate objective than the best so far becomes the best.
+void Aproximado::anota_factible(std::vector<double>& mejor, double& f_mejor) const {
+    const auto ga = store::vista<const double>(kRestriccionesAprox).first(static_cast<std::size_t>(a_.m));
+    const double fa = store::vista<const double>(kObjetivoAprox)[0];
+    if (std::ranges::any_of(ga, [](double g) { return !(g >= 0.0); }) || (!mejor.empty() && !(fa < f_mejor)))
+        return;
+    const auto x = store::vista<const double>(kVariables).first(static_cast<std::size_t>(a_.n));
+    mejor.assign(x.begin(), x.end());
+    f_mejor = fa;
+}
+
+// NLPQL gave up on the subproblem from a valid expansion point: a failure of one subproblem is no end of
+// the run. Its answer is the best point it found that meets the approximate restrictions, or the expansion
+// point when it found none; said on the evolution file and the listing. Such a design is never taken as
+// the optimum: the sequence goes on from it, or ends not converged at its subproblem limit.
+void Aproximado::sin_respuesta(const std::vector<double>& mejor) {
+    const auto VOPT = vd(kVariables);
+    if (mejor.empty()) {
+        std::copy_n(vd(control::kPuntoExpansion).begin(), a_.n, VOPT.begin());
+    } else {
+        std::ranges::copy(mejor, VOPT.begin());
+    }
+    escribe_evd_rst(fileio::texto_libre(
+        {msj::kSubproblemaFallido, mejor.empty() ? msj::kTomaExpansion : msj::kTomaMejorValido}));
+    subproblema_preciso_ = false;
 }
 
 // Step 15: the dual subproblem by VF13.
@@ -627,8 +661,10 @@ bool Aproximado::dual() {
 //          question); -5 stopped by the oscillation control. ContadoresOptim.fin says which. Convergence:
 //          2|x - x0| <= ERVA max(|x| + |x0|, 1e-30) for every variable, or the same for the objective with
 //          ERFU in two successive subproblems, and no variable on a move limit inside its bounds. NLPQL
-//          failures restart from the design reached up to ten starts per subproblem, then ask; VF13 failures
-//          ask; Yes is the irrecoverable error "PRIMAL". A failure from a violated expansion point does not
+//          failures restart from the design reached up to ten starts per subproblem; then the subproblem's
+//          best point valid for the approximation, or the expansion point, is its answer (said on the
+//          evolution file and the listing) and the run goes on. VF13 failures in the primal ask; Yes is
+//          the irrecoverable error "PRIMAL". A solver failure from a violated expansion point does not
 //          ask: the design is scaled and the subproblem repeated (within MAXS). A dual subproblem VF13 leaves
 //          unsolved gives the primal point of its last multipliers.
 //          The limit MAXS also holds when converged designs keep violating restrictions outside the

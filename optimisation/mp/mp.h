@@ -537,6 +537,11 @@ inline constexpr std::string_view kEnLimiteMovimiento =
 // The stopping test met on a subproblem not solved closely enough to tell an optimum: the next ones are.
 inline constexpr std::string_view kSinPrecision =
     " Subproblema no resuelto con precision suficiente: se comprueba con ACC = 1.0E-8";
+// A primal subproblem NLPQL could not solve, on the evolution file and the listing: kSubproblemaFallido +
+// what the run goes on from.
+inline constexpr std::string_view kSubproblemaFallido = " ** AVISO ** Subproblema no resuelto por NLPQL:";
+inline constexpr std::string_view kTomaMejorValido = " se toma su mejor punto valido";
+inline constexpr std::string_view kTomaExpansion = " se toma el punto de expansion";
 // How a run that did not converge ended, on the evolution file and the listing.
 inline constexpr std::string_view kNoConvergido =
     " El ultimo diseño NO ha convergido: limite de subproblemas alcanzado";
@@ -561,8 +566,6 @@ inline constexpr std::string_view kOptimizacionDual = "optimización VF13";
 inline constexpr std::string_view kMaximoSubproblemas = " Numero maximo de subproblemas";
 inline constexpr std::string_view kPreguntaIteraciones = "**ERROR** Numero maximo de iteraciones";
 inline constexpr std::string_view kPreguntaVF13 = "**ERROR** En alg. de optimizacion VF13";
-inline constexpr std::string_view kPreguntaNLPQL = "**ERROR** En alg. de optimizacion NLPQL";
-inline constexpr std::string_view kPreguntaNLPQLRepetido = "** ERROR ** En alg. de optimizacion NLPQL";
 // MP_OPTIM_APRO, errors and evolution files: a subproblem left without solution from a violated design.
 inline constexpr std::string_view kAvisoAproximado = " ** AVISO **";
 inline constexpr std::string_view kSinSolucion =

@@ -213,7 +213,18 @@ INSTANTIATE_TEST_SUITE_P(
                       "ERRVAR = 1.0E-5\nMAXISU = 40\nLIMOV = SI\nTIPL = VMIN\nINCVAR = 0.5\n"
                       "INCint = 0.5\nFACLV = 0.85"}},
                     store::kSalidaNoConvergida,
-                    93091.0 * 1.001}),
+                    93091.0 * 1.001},
+        // with 100 subproblems the primal run stalls along the fold until a subproblem's NLPQL gives up
+        // (the line-search limit, at subproblem 83): the run goes on from the subproblem's best valid
+        // point and ends not converged below the start shape's optimised thickness
+        CasoPliegue{"PrimalMMA100Subproblemas",
+                    {{"METODO = DIEX", "METODO = DIAP"},
+                     {"MAXIT = 60",
+                      "MAXIT = 60\n>CONTROL DE LA OPTIMIZACION\nAPRO = MMA\nERRFUN = 1.0E-7\n"
+                      "ERRVAR = 1.0E-5\nMAXISU = 100\nLIMOV = SI\nTIPL = VMIN\nINCVAR = 0.5\n"
+                      "INCint = 0.5\nFACLV = 0.85"}},
+                    store::kSalidaNoConvergida,
+                    103999.6}),
     [](const testing::TestParamInfo<CasoPliegue>& i) { return std::string(i.param.nombre); });
 
 INSTANTIATE_TEST_SUITE_P(Pasos, EjemploFormaPaso, testing::Values("1.0E-4", "1.0E-3", "1.0E-2"));

@@ -249,32 +249,35 @@ TEST_F(Control, ReactionsToTheSolversAndTheSubproblemLimit) {
          "",
          " Numero maximo de subproblemas",
          ""},
-        {"NLPQL 4 ten times, No: the design reached",
+        // NLPQL failing ten times asks nothing: the expansion point is the answer, and the run ends at
+        // its subproblem limit not converged, whatever the answer a question would get (it was the
+        // irrecoverable error "PRIMAL" on Yes)
+        {"NLPQL 4 ten times, No",
          "DIAP",
          "NLPQ",
-         40,
+         1,
          {{4}},
          false,
          10,
-         0,
+         1,
          0,
          9,
-         "** ERROR ** En alg. de optimizacion NLPQL",
+         "",
          "    Error * 4* en algoritmo NLPQL",
          ""},
-        {"NLPQL 4 ten times, Yes",
+        {"NLPQL 4 ten times, Yes would be answered",
          "DIAP",
          "NLPQ",
-         40,
+         1,
          {{4}},
          true,
          10,
-         -5,
          1,
+         0,
          9,
-         "** ERROR ** En alg. de optimizacion NLPQL",
          "",
-         "PRIMAL"},
+         "    Error * 4* en algoritmo NLPQL",
+         ""},
         {"NLPQL restart, evaluations, optimum",
          "DIAP",
          "NLPQ",
@@ -288,17 +291,17 @@ TEST_F(Control, ReactionsToTheSolversAndTheSubproblemLimit) {
          "",
          "",
          ""},
-        {"NLPQL another status",
+        {"NLPQL another status, Yes would be answered",
          "DIAP",
          "NLPQ",
-         40,
+         1,
          {{8}},
-         false,
+         true,
+         1,
          1,
          0,
          0,
-         0,
-         "**ERROR** En alg. de optimizacion NLPQL",
+         "",
          " optimizacion NLPQL",
          ""},
         {"VF13 iteration limit",
@@ -384,6 +387,30 @@ TEST_F(Control, ReactionsToTheSolversAndTheSubproblemLimit) {
         }
         EXPECT_EQ(store::tiempos_fases.n_fases, 0);
     }
+}
+
+// NLPQL evaluates x = 0.7 (valid: g = 0.2) and x = 0.3 (lighter but violated: g = -0.2), then fails ten
+// times in every subproblem (the line-search limit). By hand: the best valid point of the first subproblem
+// is 0.7 (F = x, the linear approximation exact), the later subproblems, expanded at 0.7, find nothing
+// better than their expansion point; no question, no irrecoverable error, and the run ends at its limit
+// of three subproblems not converged (ICON(5) 1) with x = 0.7.
+TEST_F(Control, AnNLPQLFailureKeepsTheBestValidPointAndTheRunGoesOn) {
+    prepara_control("DIAP", "NLPQ", 3, {{-1, 0.7}, {-1, 0.3}, {4}});
+    si_ = true;  // as a run without display answers
+    mp::MP_OPTIM_APRO();
+    ASSERT_EQ(store::estado_general.IESTADO, 0) << ::testing::PrintToString(err_ya());
+    EXPECT_TRUE(preguntas_.empty()) << ::testing::PrintToString(preguntas_);
+    EXPECT_EQ(llamadas_, 2 + 3 * 10);
+    EXPECT_EQ(store::vista<const std::int32_t>(mp::kControl)[4], 1);
+    EXPECT_EQ(store::contadores_optim.fin, store::kFinSubproblemas);
+    EXPECT_DOUBLE_EQ(store::vista<const double>(mp::kVariables)[0], 0.7);
+    for (const Lineas& l : {evd_ya(), rst()}) {
+        EXPECT_TRUE(prueba::contiene_texto(
+            l, " ** AVISO ** Subproblema no resuelto por NLPQL: se toma su mejor punto valido"));
+        EXPECT_TRUE(prueba::contiene_texto(
+            l, " El ultimo diseño NO ha convergido: limite de subproblemas alcanzado"));
+    }
+    EXPECT_EQ(store::tiempos_fases.n_fases, 0);
 }
 
 TEST_F(Control, ConvergenceOfTheVariables) {
