@@ -61,6 +61,19 @@ void suma_geometrica(Matriz12& K, double N, double L) {
     }
 }
 
+// The turn of the end shears of a bar on moved nodes with its chord, added to K: -V / L (e z^T + z e^T)
+// with V the local y (Vy) and z (Vz) forces of the second end, on the relative translations of the ends.
+void suma_giro_cortantes(Matriz12& K, double Vy, double Vz, double L) {
+    for (const auto& [j, V] : {std::pair{2, Vy}, std::pair{3, Vz}}) {
+        const double c = -V / L;  // kN/m
+        for (const auto& [a, b, valor] :
+             {Entrada{1, j, c}, Entrada{7, j + 6, c}, Entrada{1, j + 6, -c}, Entrada{7, j, -c}}) {
+            en(K, a, b) += valor;
+            en(K, b, a) += valor;
+        }
+    }
+}
+
 // The five-line report of a bar without local axes, to the errors file: a design whose variables bring a
 // bar's nodes together fails its analysis here, which shows the bar (the failure's cause, KORVAN_EJEC).
 void sin_ejes(int e, int ia, int ib, std::string_view causa, double L) {
@@ -298,23 +311,31 @@ int mrBNRE2(const BarraRigida& b, const VistasModelo& v, const ColumnasBarraRigi
     for (int i = 1; i <= 12; ++i)
         for (int j = i; j <= 12; ++j)
             c.ril[static_cast<std::size_t>(posicion_empaquetada(i, j, 12) - 1)] = en(K, i, j);
-    // STRI = K T, T = diag(R, R, R, R): column 3B + j of STRI is sum_i K(., 3B + i) R(i, j)
+    // STRI = K T, T = diag(R, R, R, R): column 3B + j of STRI is sum_i K(., 3B + i) R(i, j). The tangent
+    // KT adds the turn of the end shears, which the end forces (STRI) do not see.
     const auto stri = [&c](int r, int col) -> double& {
         return c.stri[static_cast<std::size_t>((col - 1) * 12 + (r - 1))];
     };
+    Matriz12 giro{};
+    suma_giro_cortantes(giro, b.Vy, b.Vz, b.L);
+    Matriz12 KT{};
     for (int r = 1; r <= 12; ++r)
         for (int B = 0; B < 4; ++B)
             for (int j = 1; j <= 3; ++j) {
-                double suma = 0.0;
-                for (int i = 1; i <= 3; ++i) suma += en(K, r, 3 * B + i) * rotacion(c.st, i, j);
+                double suma = 0.0, tangente = 0.0;
+                for (int i = 1; i <= 3; ++i) {
+                    suma += en(K, r, 3 * B + i) * rotacion(c.st, i, j);
+                    tangente += en(giro, r, 3 * B + i) * rotacion(c.st, i, j);
+                }
                 stri(r, 3 * B + j) = suma;
+                en(KT, r, 3 * B + j) = suma + tangente;
             }
-    // RIG = T^T STRI: row 3A + i is sum_k R(k, i) STRI(3A + k, .)
+    // RIG = T^T KT: row 3A + i is sum_k R(k, i) KT(3A + k, .)
     for (int A = 0; A < 4; ++A)
         for (int i = 1; i <= 3; ++i)
             for (int col = 3 * A + i; col <= 12; ++col) {
                 double suma = 0.0;
-                for (int k = 1; k <= 3; ++k) suma += rotacion(c.st, k, i) * stri(3 * A + k, col);
+                for (int k = 1; k <= 3; ++k) suma += rotacion(c.st, k, i) * en(KT, 3 * A + k, col);
                 c.rig[static_cast<std::size_t>(posicion_empaquetada(3 * A + i, col, 12) - 1)] = suma;
             }
     return 0;
@@ -394,6 +415,8 @@ int MRBNRE(const GrupoElementos& g) {
                                 L,
                                 P1,
                                 g.d1 >= 7 ? -esfuerzo_acumulado(g, v, e, 7) : P1,
+                                g.moviles && g.d1 >= 9 ? esfuerzo_acumulado(g, v, e, 8) : 0.0,
+                                g.moviles && g.d1 >= 9 ? esfuerzo_acumulado(g, v, e, 9) : 0.0,
                                 {liberaciones[static_cast<std::size_t>(il - 1)],
                                  liberaciones[static_cast<std::size_t>(filas_ln + il - 1)]},
                                 {dato_elemento(g, v, il, 1), dato_elemento(g, v, il, 2)}};

@@ -17,6 +17,10 @@
 //   (6/5, L/10, 2L^2/15, -L^2/30 in each bending plane).
 // - End releases: a code of up to six decimal digits per end, one per local degree of freedom (100000
 //   releases u, 000001 tz); a released degree of freedom is condensed out of K (row and column zero).
+// - On moved nodes the bar's end forces f stand in the chord's axes, F = T^T f: as the chord turns by
+//   dpsi = z.(du2 - du1) / L the shear V of the second end (f8, f9) turns toward the chord, and the
+//   tangent adds -(V / L)(e z^T + z e^T) on the ends' relative translations, e the chord, z the shear's
+//   direction (the axial force's turn, N / L z z^T, is the geometric stiffness's string term).
 // - N > 0 is compression: N = (P1 + P2) / 2 from the accumulated end forces P1 = ESF_A(1, 1, e) and
 //   P2 = -ESF_A(7, 1, e) (P2 = P1 when ESF_A has fewer than 7 values per element).
 #pragma once
@@ -48,6 +52,7 @@ struct BarraRigida {
     int m = 0, p = 0;                          // material (IEnn column 3) and property set (column 4)
     double L = 0.0;                            // length from the coordinates, m, > 0
     double P1 = 0.0, P2 = 0.0;                 // accumulated axial end forces (0 while inactive), kN
+    double Vy = 0.0, Vz = 0.0;                 // on moved nodes: the second end's local y and z forces, kN
     std::array<std::int32_t, 2> liberacion{};  // release codes of the first and second end (LNnn)
     std::array<std::int32_t, 2> etiquetas{};   // node labels of the two ends (messages)
 };
@@ -62,7 +67,8 @@ struct ColumnasBarraRigida {
 // --- barras_rigidas.cpp ---
 // MRBNRE = Matrices de Rigidez de Barras de Nudos Rígidos en el Espacio: the matrices of one group.
 [[nodiscard]] int MRBNRE(const GrupoElementos& g);
-// mrBNRE2: RIL, STRI and RIG of one bar from its ST column; 0 done, 1 a data error (errors file);
+// mrBNRE2: RIL, STRI and RIG of one bar from its ST column (RIG with the turn of the end shears Vy, Vz);
+// 0 done, 1 a data error (errors file);
 // fallo := 1 when a released degree of freedom has no stiffness.
 [[nodiscard]] int mrBNRE2(const BarraRigida& b, const VistasModelo& v, const ColumnasBarraRigida& c,
                           int& fallo);

@@ -357,6 +357,7 @@ int mrELEMS() {
     const auto& modelo = model::estado_modelo;
     GrupoElementos plantilla;
     plantilla.geometrica = rigidez_geometrica_activa() ? 1 : 0;
+    plantilla.moviles = matrices_nudos_moviles;
     if (plantilla.geometrica != 0 && !store::EXISTE_B(kEsfA)) {
         auto& l = store::texto_mensajes.lineas;
         l[1] = " *** ATENCION en análisis";

@@ -74,20 +74,26 @@ struct FormaBloque {
 
 // What the element routine of one group receives from the stage.
 struct GrupoElementos {
-    int grupo = 0;        // g, 1..NGE
-    int primero = 1;      // number of its first element
-    int ultimo = 0;       // number of its last element (primero - 1: no elements)
-    std::string ie;       // name of its element array IEnn (NELG x (nodes + 4) or more rows)
-    int filas_ie = 0;     // rows of IEnn
-    int columnas_ie = 0;  // columns of IEnn
-    int nudos = 0;        // nodes per element (IGRU word 4)
-    int clase_plana = 0;  // IGRU word 3: 1 plane stress, 2 plane strain (plane elements)
-    int unidad = 0;       // unit of IERI while archivo is 1
-    int archivo = 0;      // 1: write the blocks to IERI; 0: keep the matrices in the store
-    int nblox = 1;        // NBLOX, elements per block, >= 1
-    int geometrica = 0;   // 1: the geometric stiffness is active (ESF_A exists)
-    int d1 = 1, d2 = 1;   // first two dimensions of ESF_A (element stride d1 x d2)
+    int grupo = 0;         // g, 1..NGE
+    int primero = 1;       // number of its first element
+    int ultimo = 0;        // number of its last element (primero - 1: no elements)
+    std::string ie;        // name of its element array IEnn (NELG x (nodes + 4) or more rows)
+    int filas_ie = 0;      // rows of IEnn
+    int columnas_ie = 0;   // columns of IEnn
+    int nudos = 0;         // nodes per element (IGRU word 4)
+    int clase_plana = 0;   // IGRU word 3: 1 plane stress, 2 plane strain (plane elements)
+    int unidad = 0;        // unit of IERI while archivo is 1
+    int archivo = 0;       // 1: write the blocks to IERI; 0: keep the matrices in the store
+    int nblox = 1;         // NBLOX, elements per block, >= 1
+    int geometrica = 0;    // 1: the geometric stiffness is active (ESF_A exists)
+    int d1 = 1, d2 = 1;    // first two dimensions of ESF_A (element stride d1 x d2)
+    bool moviles = false;  // the matrices are the tangent on moved nodes (the bars' forces turn with them)
 };
+
+// True while the stage forms the tangent stiffness of an equilibrium on moved nodes: the bars then add
+// the turn of their end shears with the chord (mrBNRE2). Set by the moving-node equilibrium around the
+// stage and false otherwise.
+inline bool matrices_nudos_moviles = false;
 
 // --- matrices_elementos.cpp: the stage ---
 // mrELEMS = Matrices de Rigidez de los ELEMentoS: the element matrices of every group, to IERI or the store.

@@ -47,6 +47,19 @@ class FactorDelPaso {
     double guardado_;
 };
 
+// The element stage forms the tangent on moved nodes while one lives: the bars add the turn of their end
+// shears with the chord, the derivative of the force pass on moved nodes that the element forces lack.
+// It serves the stiffness of a level's equilibrium, whose pivots decide the level (the iterations keep
+// the stiffness without it: near a bifurcation its coupling of the axial corrections into the buckling
+// mode, from the forces of the iterate before, keeps them from converging).
+class TangenteMovil {
+  public:
+    TangenteMovil() { matrices_nudos_moviles = true; }
+    ~TangenteMovil() { matrices_nudos_moviles = false; }
+    TangenteMovil(const TangenteMovil&) = delete;
+    TangenteMovil& operator=(const TangenteMovil&) = delete;
+};
+
 // How many files the file layer keeps as not written; they are kept for the run's report all the same.
 std::size_t escrituras_fallidas() {
     const std::vector<fileio::EscrituraFallida> fallidas = fileio::toma_escrituras_fallidas();
@@ -386,7 +399,10 @@ Equilibrio equilibrio_movil(const NombresCaso& caso, const Nivel& nivel, bool ge
     // the forces of the level on the nodes it reached (with the loaded bars' fixed-end forces), and the
     // stiffness there: its pivots decide the level
     if (const Equilibrio m = mueve_nudos(caso, nivel.caso); m != Equilibrio::aceptado) return m;
-    if (const Equilibrio f = factoriza(geometrica); f != Equilibrio::aceptado) return f;
+    {
+        const TangenteMovil tangente_movil;
+        if (const Equilibrio f = factoriza(geometrica); f != Equilibrio::aceptado) return f;
+    }
     // the step's way against the tangents at its ends: while the stiffness changes little within a step,
     // the work of the step's load r over the displacement reached, r.du, lies near those over the
     // tangents' answers, r.K0^-1 r (the first correction) and r.K1^-1 r. Far above the smaller of them the

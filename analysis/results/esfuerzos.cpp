@@ -202,6 +202,8 @@ double media_vuelta(double angulo) {
     return angulo - kVuelta * std::ceil((angulo - std::numbers::pi) / kVuelta);
 }
 
+}  // namespace
+
 // deformacion_barra: the displacements of a bar on moved nodes less its rigid motion: its first node held,
 // the second moved along the chord by the stretch, each end turned by its rotation less the chord's.
 // Their product by the bar's matrix on the moved nodes is its end forces: the axial force turns with the
@@ -236,6 +238,8 @@ void deformacion_barra(std::array<double, 12>& u, const std::array<double, 3>& x
         u[9 + k] = media_vuelta(u[9 + k] - giro);
     }
 }
+
+namespace {
 
 // esfuerzos_barras_rigidas: the twelve local end forces of every rigid-jointed bar of a group (on moved
 // nodes, of the bar's deformation: deformacion_barra).

@@ -10,6 +10,7 @@
 // their shapes.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <initializer_list>
 #include <span>
@@ -77,6 +78,10 @@ void error_paso(std::string_view texto, std::initializer_list<std::string> linea
 // case into TEnn. 0 done (also when stopped through the state word), 1 failed (errors file written).
 [[nodiscard]] int TensionesPuntosEPTD(const CasoPaso& c, int grupo, int primero, int ultimo, int nudos,
                                       int subclase);
+// deformacion_barra: the 12 displacements u (global axes) of a bar on moved nodes less its rigid motion,
+// in place: x the moved chord's direction, dX the initial chord X2 - X1 (see esfuerzos.cpp).
+void deformacion_barra(std::array<double, 12>& u, const std::array<double, 3>& x,
+                       const std::array<double, 3>& dX);
 // deriva_filas_tension: rows 4 to 9 of a stress column (TEnn or TNnn) from its rows 1 to 3; returns the
 // energy density (s1^2 + s2^2 + sz^2) / (2E) the caller scales into row 10 (tensiones.cpp).
 [[nodiscard]] double deriva_filas_tension(int subclase, double nu, double E, std::span<double> v);

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "analysis/matrices_elementos.h"
+#include "analysis/results/esfuerzos_interno.h"
 #include "tests/analysis/matrices_prueba.h"
 
 namespace {
@@ -37,14 +38,14 @@ struct Barra {
 };
 
 void modelo(EntornoMatrices& x, const std::vector<Barra>& barras, const prueba::Propiedad& seccion = kSeccion,
-            double E = 1000.0) {
+            double E = 1000.0, const std::vector<NudoMotor>& nudos = kNudos) {
     GrupoMotor g{2, 2, {}};
     for (const Barra& b : barras) {
         g.filas.push_back(b.fila);
         g.referencias.push_back(b.referencia);
         g.liberaciones.push_back(b.liberaciones);
     }
-    x.modelo(kNudos, {g}, {{E, 400.0, 0.25}}, {seccion}, 4);
+    x.modelo(nudos, {g}, {{E, 400.0, 0.25}}, {seccion}, 4);
 }
 
 // The bar 1-2 along X with the reference point (0, 1, 0): local axes = global axes.
@@ -433,6 +434,87 @@ TEST(MRBNRE, FaltanArraysDelGrupo) {
                                       ? "    Falta información de coordenadas auxiliares del grupo          1"
                                       : "    Falta información de liberación de nudos del grupo          1";
         EXPECT_TRUE(prueba::contiene(x.registros.err(), linea));
+    }
+}
+
+// What the force pass on moved nodes gives for the bar kBarraX (L0 = 2) moved by u (12 global displacements
+// from its initial nodes): its local end forces f = K T u_d, u_d its deformation relative to the moved
+// chord, T and K of the moved chord under the end forces held in ESF_A; the nodal forces F = T^T f; and
+// the tangent the element stage forms there (global, full, by columns).
+struct PasoBarra {
+    std::array<double, 12> f{}, F{};
+    std::array<double, 144> tangente{};
+};
+PasoBarra paso_barra(const std::array<double, 12>& u, const std::vector<double>& esf, std::string_view gfa) {
+    EntornoMatrices x;
+    modelo(x, {kBarraX}, kSeccion, 1000.0, {{1, u[0], u[1], u[2]}, {2, 2.0 + u[6], u[7], u[8]}});
+    EntornoMatrices::pon_esfuerzos(12, 2, {esf}, gfa);
+    analysis::matrices_nudos_moviles = true;
+    const int resultado = analysis::mrELEMS();
+    analysis::matrices_nudos_moviles = false;
+    EXPECT_EQ(resultado, 0);
+    const auto st = prueba::arreglo<double>(analysis::kSt);
+    const auto stri = prueba::arreglo<double>(analysis::kStri);
+    std::array<double, 12> d = u;
+    analysis::deformacion_barra(d, {st.at(0), st.at(3), st.at(6)}, {2.0, 0.0, 0.0});
+    PasoBarra p;
+    for (std::size_t r = 0; r < 12; ++r)
+        for (std::size_t c = 0; c < 12; ++c) p.f[r] += stri.at(c * 12 + r) * d[c];
+    for (std::size_t B = 0; B < 4; ++B)
+        for (std::size_t j = 0; j < 3; ++j)
+            for (std::size_t i = 0; i < 3; ++i) p.F[3 * B + j] += st.at(j * 3 + i) * p.f[3 * B + i];
+    for (int i = 1; i <= 12; ++i)
+        for (int j = 1; j <= 12; ++j)
+            p.tangente[static_cast<std::size_t>((j - 1) * 12 + i - 1)] =
+                rig(1, std::min(i, j), std::max(i, j));
+    return p;
+}
+
+// The tangent on moved nodes is the derivative of the nodal forces of the force pass. The bar's chord is
+// turned by 60 degrees about Z and shortened by 1 %, its ends turned by a further 0.1 and -0.05 rad (end
+// moments 6 and 0 of 4EI/L = 80, 2EI/L = 40, so an end shear V = 3 and V / L = 1.5 against the 60 of
+// 12EI/L^3); ESF_A holds the end forces of that state. F is differenced (central, h = 1e-6, its error about
+// 1e-10) along each direction that keeps the chord's length: the translation of either end square to the
+// chord in the plane of bending, and the rotation of either end about Z. The tangent must give the same to
+// 1e-6 of the stiffness's scale, GFA "MRG" and "FEST". Without the turn of the shear with the chord the
+// rows along the chord were off by V / L.
+TEST(MRBNRE, TangenteEnNudosMoviles) {
+    const double angulo = std::numbers::pi / 3.0, L = 2.0 * 0.99;
+    const double c = std::cos(angulo), s = std::sin(angulo);
+    std::array<double, 12> u{};
+    u[5] = angulo + 0.1;
+    u[6] = L * c - 2.0;
+    u[7] = L * s;
+    u[11] = angulo - 0.05;
+    std::array<std::array<double, 12>, 4> direcciones{};
+    direcciones[0][0] = direcciones[1][6] = -s;  // square to the chord, in the plane X-Y
+    direcciones[0][1] = direcciones[1][7] = c;
+    direcciones[2][5] = direcciones[3][11] = 1.0;  // rotations about Z
+    for (const char* gfa : {"MRG", "FEST"}) {
+        SCOPED_TRACE(gfa);
+        std::vector<double> esf(12, 0.0);
+        for (int k = 0; k < 6; ++k) {  // the end forces of the state under its own axial force
+            const PasoBarra p = paso_barra(u, esf, gfa);
+            esf.assign(p.f.begin(), p.f.end());
+        }
+        ASSERT_NEAR(std::abs(esf[7]), 3.0, 0.2);
+        const PasoBarra base = paso_barra(u, esf, gfa);
+        for (std::size_t k = 0; k < direcciones.size(); ++k) {
+            SCOPED_TRACE(k);
+            constexpr double h = 1e-6;
+            std::array<double, 12> mas = u, menos = u;
+            for (std::size_t i = 0; i < 12; ++i) {
+                mas[i] += h * direcciones[k][i];
+                menos[i] -= h * direcciones[k][i];
+            }
+            const PasoBarra pm = paso_barra(mas, esf, gfa), pn = paso_barra(menos, esf, gfa);
+            for (std::size_t i = 0; i < 12; ++i) {
+                double tangente = 0.0;
+                for (std::size_t j = 0; j < 12; ++j)
+                    tangente += base.tangente[j * 12 + i] * direcciones[k][j];
+                EXPECT_NEAR(tangente, (pm.F[i] - pn.F[i]) / (2.0 * h), 6e-5) << "row " << i + 1;
+            }
+        }
     }
 }
 
