@@ -281,7 +281,9 @@ int GUACON() {
             return falla_escritura("write", st);
         }
     }
-    if (const int st = fileio::cierra(unidad); st != 0) return falla_escritura("close", st);
+    // a write the system refused may show only at the close, which then gives the file up
+    if (const int st = fileio::cierra(unidad); st != 0 || fileio::escritura_fallida(ruta_provisional()))
+        return falla_escritura("close", st);
     if (os::reemplaza_archivo(ruta_provisional(), ruta) != 0) {
         static_cast<void>(os::borra_archivo(ruta_provisional()));  // Pontconf.par stays as it was
         if (!fileio::escritura_fallida(ruta)) return falla("rename", "GUACON", 1);

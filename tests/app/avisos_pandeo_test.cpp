@@ -53,8 +53,10 @@ TEST_F(AvisosPandeo, UnaCorridaDeNudosMovilesAvisaUnaVezPorBarraYCausa) {
         << texto;
     EXPECT_EQ(prueba::cuenta(lineas, "   en el elemento:     1. Se ponen a cero"), 2) << texto;
     EXPECT_EQ(prueba::cuenta(lineas, "   en el elemento:     2."), 0) << texto;
-    // planes 1, 2 and the missing inertias, each over both bars
-    EXPECT_EQ(prueba::cuenta(lineas, "(repetido en 2 elementos: 1-2)"), 3) << texto;
+    // planes 1, 2, the missing inertias and the radius of gyration the buckling query met, each over both
+    // bars
+    EXPECT_EQ(prueba::cuenta(lineas, "(repetido en 2 elementos: 1-2)"), 4) << texto;
+    EXPECT_EQ(prueba::cuenta(lineas, "Radio de giro elemento      1 < 1.0d-15"), 1) << texto;
 }
 
 }  // namespace
