@@ -109,13 +109,9 @@ class Aproximado {
     bool lee(store::Nombre nombre, store::Texto<4>& v) {
         return store::LECMDA(nombre, v.datos()) == 0 || falla();
     }
-    // The question over two lines: Yes raises the irrecoverable error `rutina`.
-    void pregunta(std::string_view linea1, std::string_view rutina) {
-        if (pregunta_si_no(linea1, msj::kPreguntaFin) && !parado()) store::ERRIRR(rutina);
-    }
 
     void anota_factible(std::vector<double>& mejor, double& f_mejor) const;
-    void sin_respuesta(const std::vector<double>& mejor);
+    void sin_respuesta(std::string_view solver, const std::vector<double>& mejor);
     void cuenta_inversiones(std::span<const double> x0);
     [[nodiscard]] int en_limite_movimiento() const;
     bool sin_solucion();
@@ -488,6 +484,7 @@ bool Aproximado::arranca_solver() {
 // Steps 12 to 14: the primal subproblem by NLPQL or VF13 on the explicit approximation.
 bool Aproximado::primal() {
     const bool vf13 = a_.ALGO == "VF13";
+    const std::string_view solver = vf13 ? "VF13" : "NLPQL";
     if (!vf13 && !(a_.ALGO == "NLPQ")) {
         errores(msj::kErrorEspaciado, fileio::texto_libre({msj::kAlgoritmoPrimal, a_.ALGO.vista()}));
         store::ERRIRR("SUBPRO");
@@ -526,12 +523,12 @@ bool Aproximado::primal() {
                 } else if (inf == kVF13Llamadas) {
                     errores(msj::kErrorCorto,
                             fileio::texto_libre({msj::kMaximoIteraciones, msj::kParaSubproblema, maxi}));
-                    pregunta(msj::kPreguntaIteraciones, "PRIMAL");
+                    if (!sin_solucion()) sin_respuesta(solver, mejor);
                     sigue = false;
                 } else {
                     errores(msj::kError, fileio::texto_libre({msj::kErrorAst, inf, msj::kEnAlgoritmo}));
                     escribe(store::ficheros.IUERR, fileio::texto_libre({msj::kOptimizacionVF13}));
-                    if (!sin_solucion()) pregunta(msj::kPreguntaVF13, "PRIMAL");
+                    if (!sin_solucion()) sin_respuesta(solver, mejor);
                     sigue = false;
                 }
                 continue;
@@ -560,13 +557,13 @@ bool Aproximado::primal() {
                     escribe(evd, std::string(5, ' ') + std::string(49, '-'));
                     reinicia = true;
                 } else if (!sin_solucion()) {
-                    sin_respuesta(mejor);
+                    sin_respuesta(solver, mejor);
                 }
                 sigue = false;
             } else {
                 errores(msj::kError, fileio::texto_libre({msj::kErrorAst, s, msj::kEnAlgoritmo}));
                 escribe(store::ficheros.IUERR, fileio::texto_libre({msj::kOptimizacionNLPQL}));
-                if (!sin_solucion()) sin_respuesta(mejor);
+                if (!sin_solucion()) sin_respuesta(solver, mejor);
                 sigue = false;
             }
         }
@@ -588,19 +585,20 @@ void Aproximado::anota_factible(std::vector<double>& mejor, double& f_mejor) con
     f_mejor = fa;
 }
 
-// NLPQL gave up on the subproblem from a valid expansion point: a failure of one subproblem is no end of
-// the run. Its answer is the best point it found that meets the approximate restrictions, or the expansion
-// point when it found none; said on the evolution file and the listing. Such a design is never taken as
-// the optimum: the sequence goes on from it, or ends not converged at its subproblem limit.
-void Aproximado::sin_respuesta(const std::vector<double>& mejor) {
+// The solver (NLPQL or VF13, by the name given) gave up on the subproblem from a valid expansion point: a
+// failure of one subproblem is no end of the run. Its answer is the best point it found that meets the
+// approximate restrictions, or the expansion point when it found none; said on the evolution file and the
+// listing. Such a design is never taken as the optimum: the sequence goes on from it, or ends not converged
+// at its subproblem limit.
+void Aproximado::sin_respuesta(std::string_view solver, const std::vector<double>& mejor) {
     const auto VOPT = vd(kVariables);
     if (mejor.empty()) {
         std::copy_n(vd(control::kPuntoExpansion).begin(), a_.n, VOPT.begin());
     } else {
         std::ranges::copy(mejor, VOPT.begin());
     }
-    escribe_evd_rst(fileio::texto_libre(
-        {msj::kSubproblemaFallido, mejor.empty() ? msj::kTomaExpansion : msj::kTomaMejorValido}));
+    escribe_evd_rst(fileio::texto_libre({msj::kSubproblemaFallido, solver, std::string_view(":"),
+                                         mejor.empty() ? msj::kTomaExpansion : msj::kTomaMejorValido}));
     subproblema_preciso_ = false;
 }
 
@@ -661,14 +659,13 @@ bool Aproximado::dual() {
 //          question); -5 stopped by the oscillation control. ContadoresOptim.fin says which. Convergence:
 //          2|x - x0| <= ERVA max(|x| + |x0|, 1e-30) for every variable, or the same for the objective with
 //          ERFU in two successive subproblems, and no variable on a move limit inside its bounds. NLPQL
-//          failures restart from the design reached up to ten starts per subproblem; then the subproblem's
-//          best point valid for the approximation, or the expansion point, is its answer (said on the
-//          evolution file and the listing) and the run goes on. VF13 failures in the primal ask; Yes is
-//          the irrecoverable error "PRIMAL". A solver failure from a violated expansion point does not
-//          ask: the design is scaled and the subproblem repeated (within MAXS). A dual subproblem VF13 leaves
-//          unsolved gives the primal point of its last multipliers.
-//          The limit MAXS also holds when converged designs keep violating restrictions outside the
-//          considered set.
+//          failures restart from the design reached up to ten starts per subproblem; then, as at once on a
+//          VF13 failure (its call limit included), the subproblem's best point valid for the approximation,
+//          or the expansion point, is its answer (said on the evolution file and the listing, no question)
+//          and the run goes on. A solver failure from a violated expansion point does not ask: the design is
+//          scaled and the subproblem repeated (within MAXS). A dual subproblem VF13 leaves unsolved gives the
+//          primal point of its last multipliers. The limit MAXS also holds when converged designs keep
+//          violating restrictions outside the considered set.
 void MP_OPTIM_APRO() {
     const FaseCPU fase("MPAPRO  ");
     Aproximado a;

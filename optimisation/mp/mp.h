@@ -537,9 +537,9 @@ inline constexpr std::string_view kEnLimiteMovimiento =
 // The stopping test met on a subproblem not solved closely enough to tell an optimum: the next ones are.
 inline constexpr std::string_view kSinPrecision =
     " Subproblema no resuelto con precision suficiente: se comprueba con ACC = 1.0E-8";
-// A primal subproblem NLPQL could not solve, on the evolution file and the listing: kSubproblemaFallido +
-// what the run goes on from.
-inline constexpr std::string_view kSubproblemaFallido = " ** AVISO ** Subproblema no resuelto por NLPQL:";
+// A primal subproblem its solver could not solve, on the evolution file and the listing:
+// kSubproblemaFallido + the solver's name ("NLPQL" or "VF13") + ":" + what the run goes on from.
+inline constexpr std::string_view kSubproblemaFallido = " ** AVISO ** Subproblema no resuelto por ";
 inline constexpr std::string_view kTomaMejorValido = " se toma su mejor punto valido";
 inline constexpr std::string_view kTomaExpansion = " se toma el punto de expansion";
 // How a run that did not converge ended, on the evolution file and the listing.
@@ -564,14 +564,11 @@ inline constexpr std::string_view kErrorDual = "Error ";
 inline constexpr std::string_view kEnAlgoritmoDual = " en algoritmo de ";
 inline constexpr std::string_view kOptimizacionDual = "optimización VF13";
 inline constexpr std::string_view kMaximoSubproblemas = " Numero maximo de subproblemas";
-inline constexpr std::string_view kPreguntaIteraciones = "**ERROR** Numero maximo de iteraciones";
-inline constexpr std::string_view kPreguntaVF13 = "**ERROR** En alg. de optimizacion VF13";
 // MP_OPTIM_APRO, errors and evolution files: a subproblem left without solution from a violated design.
 inline constexpr std::string_view kAvisoAproximado = " ** AVISO **";
 inline constexpr std::string_view kSinSolucion =
     " Subproblema sin solucion dentro de los limites de movimiento desde un diseño no valido:";
 inline constexpr std::string_view kSeEscala = " se escala el diseño y se repite el subproblema";
-inline constexpr std::string_view kPreguntaFin = "Finalizar Si / No ?";
 // MOPT_SR, listing and errors file: kParabola when the fit has no vertex (coincident abscissae, or equal
 // values at the three points); the search ends there.
 inline constexpr std::string_view kParabola =

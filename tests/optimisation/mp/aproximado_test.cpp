@@ -304,30 +304,32 @@ TEST_F(Control, ReactionsToTheSolversAndTheSubproblemLimit) {
          "",
          " optimizacion NLPQL",
          ""},
-        {"VF13 iteration limit",
+        // a VF13 failure, its call limit included, asks nothing either: the expansion point is the answer
+        // (it was the irrecoverable error "PRIMAL" on Yes)
+        {"VF13 iteration limit, Yes would be answered",
          "DIAP",
          "VF13",
-         40,
+         1,
          {{2}},
-         false,
+         true,
+         1,
          1,
          0,
          0,
-         0,
-         "**ERROR** Numero maximo de iteraciones",
+         "",
          "Numero maximo de iteraciones para el subproblema:",
          ""},
-        {"VF13 another status",
+        {"VF13 another status, Yes would be answered",
          "DIAP",
          "VF13",
-         40,
+         1,
          {{5}},
-         false,
+         true,
+         1,
          1,
          0,
          0,
-         0,
-         "**ERROR** En alg. de optimizacion VF13",
+         "",
          " optimizacion VF13",
          ""},
         {"VF13 evaluates then converges twice",
@@ -389,28 +391,54 @@ TEST_F(Control, ReactionsToTheSolversAndTheSubproblemLimit) {
     }
 }
 
-// NLPQL evaluates x = 0.7 (valid: g = 0.2) and x = 0.3 (lighter but violated: g = -0.2), then fails ten
-// times in every subproblem (the line-search limit). By hand: the best valid point of the first subproblem
-// is 0.7 (F = x, the linear approximation exact), the later subproblems, expanded at 0.7, find nothing
-// better than their expansion point; no question, no irrecoverable error, and the run ends at its limit
-// of three subproblems not converged (ICON(5) 1) with x = 0.7.
-TEST_F(Control, AnNLPQLFailureKeepsTheBestValidPointAndTheRunGoesOn) {
-    prepara_control("DIAP", "NLPQ", 3, {{-1, 0.7}, {-1, 0.3}, {4}});
-    si_ = true;  // as a run without display answers
-    mp::MP_OPTIM_APRO();
-    ASSERT_EQ(store::estado_general.IESTADO, 0) << ::testing::PrintToString(err_ya());
-    EXPECT_TRUE(preguntas_.empty()) << ::testing::PrintToString(preguntas_);
-    EXPECT_EQ(llamadas_, 2 + 3 * 10);
-    EXPECT_EQ(store::vista<const std::int32_t>(mp::kControl)[4], 1);
-    EXPECT_EQ(store::contadores_optim.fin, store::kFinSubproblemas);
-    EXPECT_DOUBLE_EQ(store::vista<const double>(mp::kVariables)[0], 0.7);
-    for (const Lineas& l : {evd_ya(), rst()}) {
-        EXPECT_TRUE(prueba::contiene_texto(
-            l, " ** AVISO ** Subproblema no resuelto por NLPQL: se toma su mejor punto valido"));
-        EXPECT_TRUE(prueba::contiene_texto(
-            l, " El ultimo diseño NO ha convergido: limite de subproblemas alcanzado"));
+// The solver evaluates x = 0.7 (valid: g = 0.2) and x = 0.3 (lighter but violated: g = -0.2), then fails
+// in every subproblem: NLPQL ten times (the line-search limit), VF13 at once (its call limit, or another
+// status). By hand: the best valid point of the first subproblem is 0.7 (F = x, the linear approximation
+// exact; the start 1.0 is valid but heavier), the later subproblems, expanded at 0.7, find nothing better
+// than their expansion point; no question, no irrecoverable error, and the run ends at its limit of three
+// subproblems not converged (ICON(5) 1) with x = 0.7. Solver calls: NLPQL 2 + 3 x 10; VF13 3 + 1 + 1.
+TEST_F(Control, ASolverFailureKeepsTheBestValidPointAndTheRunGoesOn) {
+    struct Caso {
+        const char* algo;
+        std::vector<Paso> guion;
+        int llamadas;
+        const char* aviso;
+    };
+    const Caso casos[] = {
+        {"NLPQ",
+         {{-1, 0.7}, {-1, 0.3}, {4}},
+         2 + 3 * 10,
+         " ** AVISO ** Subproblema no resuelto por NLPQL: se toma su mejor punto valido"},
+        {"VF13",
+         {{0, 0.7}, {0, 0.3}, {2}},
+         3 + 1 + 1,
+         " ** AVISO ** Subproblema no resuelto por VF13: se toma su mejor punto valido"},
+        {"VF13",
+         {{0, 0.7}, {0, 0.3}, {5}},
+         3 + 1 + 1,
+         " ** AVISO ** Subproblema no resuelto por VF13: se toma su mejor punto valido"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.algo) + " " + std::to_string(c.guion.back().estado));
+        if (&c != casos) {
+            reinicia_fila();
+        }
+        prepara_control("DIAP", c.algo, 3, c.guion);
+        si_ = true;  // as a run without display answers
+        mp::MP_OPTIM_APRO();
+        ASSERT_EQ(store::estado_general.IESTADO, 0) << ::testing::PrintToString(err_ya());
+        EXPECT_TRUE(preguntas_.empty()) << ::testing::PrintToString(preguntas_);
+        EXPECT_EQ(llamadas_, c.llamadas);
+        EXPECT_EQ(store::vista<const std::int32_t>(mp::kControl)[4], 1);
+        EXPECT_EQ(store::contadores_optim.fin, store::kFinSubproblemas);
+        EXPECT_DOUBLE_EQ(store::vista<const double>(mp::kVariables)[0], 0.7);
+        for (const Lineas& l : {evd_ya(), rst()}) {
+            EXPECT_TRUE(prueba::contiene_texto(l, c.aviso));
+            EXPECT_TRUE(prueba::contiene_texto(
+                l, " El ultimo diseño NO ha convergido: limite de subproblemas alcanzado"));
+        }
+        EXPECT_EQ(store::tiempos_fases.n_fases, 0);
     }
-    EXPECT_EQ(store::tiempos_fases.n_fases, 0);
 }
 
 TEST_F(Control, ConvergenceOfTheVariables) {
