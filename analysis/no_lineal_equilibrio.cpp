@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "analysis/blas_rutinas.h"
 #include "analysis/camino.h"
 #include "analysis/ensamblaje.h"
 #include "analysis/matrices_elementos.h"
@@ -319,11 +320,10 @@ Equilibrio equilibrio_fijo(const NombresCaso& caso, const Nivel& nivel, bool geo
     return convergido ? Equilibrio::aceptado : Equilibrio::largo;
 }
 
-// a.b over the first n values.
+// a.b over the first n values, by the system's BLAS.
 double producto(std::span<const double> a, std::span<const double> b, int n) {
-    double p = 0.0;
-    for (std::size_t i = 0; i < static_cast<std::size_t>(n); ++i) p += a[i] * b[i];
-    return p;
+    VERIFICA(std::ssize(a) >= n && std::ssize(b) >= n, "both vectors hold n values");
+    return blas::ddot(n, a.data(), 1, b.data(), 1);
 }
 
 // The equilibrium on the moved nodes: corrections of the out-of-balance load, the element matrices formed
