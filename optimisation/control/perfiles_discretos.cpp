@@ -3,7 +3,9 @@
 // design property is compared with the profiles next below and next above its continuous value; those on a
 // catalogue value are fixed (their lower bound raised to it), the others rounded up in the order of their
 // estimated objective increase, and the continuous problem optimised again, until every property lies on a
-// profile; remaining violations are repaired by resizing. The one-shot mode only rounds every property up.
+// profile; remaining violations are repaired by resizing, and the design is then lightened by trying each
+// property one profile lower, and one profile higher with the others lowered. The one-shot mode only rounds
+// every property up.
 // Called by the optimisation driver (execution types "VDISC" and "VDISC_RU"), which hands it its continuous
 // optimisation (MPCONTI, MPCONTI_PM); calls SELPRO, MREDIM, M_VDISC, M_FUNCS, MREVRE, MTRSDX, the processor,
 // RepMF and the message routines. Store: creates and deletes FCONT, VCONT, INDPD, NUMDIS, DATSC, SOLDI,
@@ -14,6 +16,7 @@
 #include <array>
 #include <functional>
 #include <iterator>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -31,8 +34,9 @@ namespace {
 
 namespace msj = mensaje_heuristicos;
 
-constexpr int kPasadasMaximas = 5;  // discretisation passes of an iterative run
-constexpr int kConsola = 6;         // the standard-output unit
+constexpr int kPasadasMaximas = 5;   // discretisation passes of an iterative run
+constexpr int kConsola = 6;          // the standard-output unit
+constexpr double kMayorArea = 1e30;  // above every profile: the profile next below it is a range's largest
 
 // The work arrays of a run and their element kinds.
 constexpr std::array<std::pair<const store::Nombre*, std::string_view>, 8> kTrabajo = {
@@ -125,45 +129,86 @@ int evalua_catalogo(double& f, bool& cumple) {
     return 0;
 }
 
-// The search below the delivered solution. Rounding from the continuous optimum and the resizing that
-// repairs the discrete design drive it towards a fully stressed one, which for a statically indeterminate
-// structure is not the lightest: once the lightly loaded members are raised to catalogue profiles they take
-// load, and the others may then hold profiles below the ones their continuous values need. Each property is
-// therefore tried one profile lower, down to the first profile of its range, and kept there when the design
-// stays feasible and its objective falls; the sweeps repeat until none does. A profile below the lower
-// bound the user gave the variable is never tried: the passes have raised DMIN to the fixed profiles, so
-// the bound is the one kept from before them. DMIN follows every kept profile; the delivered design is
-// evaluated last. 1 after a failed evaluation or ERRIRR "EVDISC".
-int desciende(const Pasada& p) {
-    std::vector<double> primero(static_cast<std::size_t>(p.npd));
-    for (int kpd = 1; kpd <= p.npd; ++kpd)
-        if (perfil(p, kpd, "PSUP", 0.0, primero[static_cast<std::size_t>(kpd - 1)]) != 0)
-            return irrecuperable("EVDISC");
-    double f = 0.0;
-    bool cumple = false;
-    if (evalua_catalogo(f, cumple) != 0) return 1;
-    for (bool mejora = cumple; mejora;) {
+// The greedy sweeps of the search around the delivered solution: each property but `fija` (0: none) tried one
+// profile lower, down to the first profile of its range (`primero`) and never below the lower bound the user
+// gave its variable, and kept there when the design stays feasible and its objective `f` falls; the sweeps
+// repeat until none does. `f` is the objective of the feasible design VDIS holds, in and out. 1 after a
+// failed evaluation or ERRIRR "EVDISC".
+int baja(const Pasada& p, std::span<const double> primero, int fija, double& f) {
+    for (bool mejora = true; mejora;) {
         mejora = false;
         for (int kpd = 1; kpd <= p.npd; ++kpd) {
             const auto k = static_cast<std::size_t>(kpd - 1);
             const int X = p.variable[k];
             const double actual = vdis(X);
-            if (actual <= 1.000001 * primero[k]) continue;
+            if (kpd == fija || actual <= 1.000001 * primero[k]) continue;
             double abajo = 0.0;
             if (perfil(p, kpd, "PINF", 0.999999 * actual, abajo) != 0) return irrecuperable("EVDISC");
             if (abajo < 0.999999 * p.cotas[static_cast<std::size_t>(X - 1)]) continue;
             vdis(X) = abajo;
             double f_abajo = 0.0;
+            bool cumple = false;
             if (evalua_catalogo(f_abajo, cumple) != 0) return 1;
             if (cumple && f_abajo < f) {
                 f = f_abajo;
-                dmin(X) = abajo;
                 mejora = true;
             } else {
                 vdis(X) = actual;
             }
         }
     }
+    return 0;
+}
+
+// The search around the delivered solution. Rounding from the continuous optimum and the resizing that
+// repairs the discrete design drive it towards a fully stressed one, which for a statically indeterminate
+// structure is not the lightest: once the lightly loaded members are raised to catalogue profiles they take
+// load, and the others may then hold profiles below the ones their continuous values need; and a member
+// kept on a profile, the first one of its range above all, may relieve the others by more than it weighs
+// one profile higher. So each property is first tried one profile lower (`baja`); then each in turn one
+// profile higher, within the upper bound of its variable, with the others lowered as far as they go, and
+// that exchange is kept when the objective falls, after which the lowering sweeps again; until no exchange
+// lightens the design. The passes have raised DMIN to the fixed profiles, so the lower bounds are the ones
+// kept from before them; DMIN follows every kept profile; the delivered design is evaluated last. 1 after a
+// failed evaluation or ERRIRR "EVDISC".
+int desciende(const Pasada& p) {
+    std::vector<double> primero(static_cast<std::size_t>(p.npd)), ultimo(primero.size());
+    for (int kpd = 1; kpd <= p.npd; ++kpd) {
+        const auto k = static_cast<std::size_t>(kpd - 1);
+        if (perfil(p, kpd, "PSUP", 0.0, primero[k]) != 0 ||
+            perfil(p, kpd, "PINF", kMayorArea, ultimo[k]) != 0)
+            return irrecuperable("EVDISC");
+    }
+    double f = 0.0;
+    bool cumple = false;
+    if (evalua_catalogo(f, cumple) != 0) return 1;
+    if (cumple && baja(p, primero, 0, f) != 0) return 1;
+    std::vector<double> antes(primero.size());
+    for (bool mejora = cumple; mejora;) {
+        mejora = false;
+        for (int kpd = 1; kpd <= p.npd; ++kpd) {
+            const auto k = static_cast<std::size_t>(kpd - 1);
+            const int X = p.variable[k];
+            const double actual = vdis(X);
+            if (actual >= 0.999999 * ultimo[k]) continue;
+            double arriba = 0.0;
+            if (perfil(p, kpd, "PSUP", 1.000001 * actual, arriba) != 0) return irrecuperable("EVDISC");
+            if (arriba > 1.000001 * dmax(X)) continue;
+            for (std::size_t j = 0; j < antes.size(); ++j) antes[j] = vdis(p.variable[j]);
+            vdis(X) = arriba;
+            double f_cambio = 0.0;
+            if (evalua_catalogo(f_cambio, cumple) != 0) return 1;
+            if (cumple && baja(p, primero, kpd, f_cambio) != 0) return 1;
+            if (cumple && f_cambio < f) {
+                f = f_cambio;
+                if (baja(p, primero, 0, f) != 0) return 1;
+                mejora = true;
+            } else {
+                for (std::size_t j = 0; j < antes.size(); ++j) vdis(p.variable[j]) = antes[j];
+            }
+        }
+    }
+    for (const int X : p.variable) dmin(X) = vdis(X);
     // the evaluation left behind is that of the delivered design, not of a refused trial
     return evalua_catalogo(f, cumple);
 }

@@ -233,6 +233,103 @@ TEST_F(TresBarrasEnElPrimerPerfil, UnValorSobreUnPerfilSeQuedaEnEl) {
     EXPECT_EQ(a[2], 1.123);
 }
 
+// A fan of four bars on the same angles: supports 1 (-100, 100), 2 (-50, 100), 3 (50, 100) and 4 (100, 100)
+// cm hold node 5 (0, 0), loaded with (1000, -3000) kp; each bar is its own design variable, bounded below by
+// the first angle (1.123 cm2), least volume with 1000 kp/cm2 in tension and compression. The continuous
+// optimum puts bars 1, 3 and 4 on their bound, the first angle, and bar 2 between two angles. Rounding bar 2
+// up (2.267) with the others on the first angle is feasible, but lighter is bar 1 one angle up, which
+// relieves bar 2 by two angles: 1.423, 1.737, 1.123, 1.123 (679.82 cm3, against 696.65 cm3). The optimum is
+// found here by enumerating every combination of angles, each analysed by the displacement method (below).
+class Abanico : public MVDISC {
+  protected:
+    void modifica(std::string& texto) const override {
+        texto =
+            "*CONTROL DEL PROBLEMA\nIDPR = ABANICO\nIDPU = TOEF\nTIPEJ = VDISC\nTIPEST = EP_NA_XY\n"
+            "PAEF = KORV\nSISUNI = cmkp\n*PARAMETROS DE ANALISIS\n>TIPO DE ANALISIS\nTIPAN = LINE\n"
+            ">COORDENADAS\n1 -100 100 0\n2 -50 100 0\n3 50 100 0\n4 100 100 0\n5 0 0 0\n>RESTRICCIONES\n"
+            "TODO DZ GX GY GZ\n1 DX DY\n2 DX DY\n3 DX DY\n4 DX DY\n>MATERIALES\n"
+            "1 2.1E6 8.1E5 0.3 7.85E-3 1.2E-5 2600.0\n>PROPIEDADES\n1 1.0 0 0 0.5 1.8 0.16\n"
+            "2 1.0 0 0 0.5 1.8 0.16\n3 1.0 0 0 0.5 1.8 0.16\n4 1.0 0 0 0.5 1.8 0.16\n>ELEMENTOS\nGRUPO 1 "
+            "BNA\n"
+            "1 1 5 1 1\n2 2 5 1 2\n3 3 5 1 3\n4 4 5 1 4\n>CARGAS\nESTADO 1 \"Carga\"\nCARGAS EN NUDOS\n"
+            "5 1000 -3000\n>CARACTERISTICAS DE DISEÑO\nTENSIONES MAXIMAS\n1 A 4 1000.0 1000.0 1000.0\n"
+            "*OPTIMIZACION\n>METODO DE OPTIMIZACION\nMETODO = DIEX\n>PROGRAMACION MATEMATICA\nALGO = NLPQ\n"
+            "ACC = 1.0E-6\nMAXIT = 60\n*VARIABLES DE DISEÑO\n1 A 4 AREA 1.123 3.0 50.0\nFIN\n"
+            ">REDUCCION DEL PROBLEMA DE DISEÑO\nNMINRO = 4\nNMAXRO = 4\n>TRANSFORMACION DE VARIABLES\n"
+            "TRSV = OM1T\n>ESCALADO DE FUNCIONES\nESCF = SI\nESCR = NO\n>PROPIEDADES DE DISEÑO\n"
+            "1 1 LS00 AREA 0.0 1\n1.0 1 1 1.0\n2 2 LS00 AREA 0.0 1\n1.0 1 2 1.0\n3 3 LS00 AREA 0.0 1\n"
+            "1.0 1 3 1.0\n4 4 LS00 AREA 0.0 1\n1.0 1 4 1.0\nFIN\n>FUNCION OBJETIVO\nTIPFUN = VOLU\n"
+            ">RESTRICCIONES DE TENSION\nELEMENTOS RESTRINGIDOS\nTIPO TENSION ELEMENTOS = 1 A 4\n*FIN\n";
+    }
+};
+
+// Bar forces of the fan by the displacement method: bar i joins node 5 to its support along the unit
+// vector e_i = (x_i, 100) / L_i and has stiffness k_i = E A_i / L_i; the node's displacement u solves
+// (sum k_i e_i e_i^T) u = P, and the bar's force is N_i = -k_i e_i . u (tension positive).
+std::array<double, 4> fuerzas_abanico(const std::array<double, 4>& a) {
+    const std::array<double, 4> x{-100.0, -50.0, 50.0, 100.0};
+    const double px = 1000.0, py = -3000.0;
+    std::array<double, 4> ex{}, ey{}, k{};
+    double k11 = 0.0, k12 = 0.0, k22 = 0.0;
+    for (std::size_t i = 0; i < 4; ++i) {
+        const double l = std::hypot(x[i], 100.0);
+        ex[i] = x[i] / l;
+        ey[i] = 100.0 / l;
+        k[i] = 2.1e6 * a[i] / l;
+        k11 += k[i] * ex[i] * ex[i];
+        k12 += k[i] * ex[i] * ey[i];
+        k22 += k[i] * ey[i] * ey[i];
+    }
+    const double det = k11 * k22 - k12 * k12;
+    const double ux = (k22 * px - k12 * py) / det, uy = (k11 * py - k12 * px) / det;
+    std::array<double, 4> n{};
+    for (std::size_t i = 0; i < 4; ++i) n[i] = -k[i] * (ex[i] * ux + ey[i] * uy);
+    return n;
+}
+
+TEST_F(Abanico, UnaBarraEnElPrimerPerfilSubeSiAliviaALasDemas) {
+    const std::array<double, 4> l{std::hypot(100.0, 100.0), std::hypot(50.0, 100.0), std::hypot(50.0, 100.0),
+                                  std::hypot(100.0, 100.0)};
+    const auto volumen = [&](const std::array<double, 4>& a) {
+        return l[0] * a[0] + l[1] * a[1] + l[2] * a[2] + l[3] * a[3];
+    };
+    // every combination of angles at least the bound (the first angle, so all of them)
+    const auto gama = prueba_control::angulares();
+    ASSERT_EQ(prueba_control::mas_ligero(0.0).area, 1.123);
+    double mejor = 1e300;
+    std::array<double, 4> optimo{};
+    for (const auto& p1 : gama)
+        for (const auto& p2 : gama)
+            for (const auto& p3 : gama)
+                for (const auto& p4 : gama) {
+                    const std::array<double, 4> a{p1.area, p2.area, p3.area, p4.area};
+                    if (volumen(a) >= mejor) continue;
+                    const auto n = fuerzas_abanico(a);
+                    bool cumple = true;
+                    for (std::size_t i = 0; i < 4; ++i)
+                        cumple = cumple && std::abs(n[i]) <= 1000.0 * a[i] * (1 + 1e-9);
+                    if (cumple) {
+                        mejor = volumen(a);
+                        optimo = a;
+                    }
+                }
+    ASSERT_EQ(optimo, (std::array<double, 4>{1.423, 1.737, 1.123, 1.123}));
+    const std::size_t antes = rst().size();
+    control::MVDISC(0, {mp::MPCONTI, mp::MPCONTI_PM});
+    ASSERT_EQ(store::estado_general.IESTADO, 0) << ::testing::PrintToString(err_ya());
+    // the continuous value of bar 1 sits on the first angle
+    const Lineas r = rst_desde(antes);
+    EXPECT_TRUE(std::any_of(r.begin(), r.end(), [](const std::string& f) {
+        return f.starts_with("    1") && f.substr(5, 14) == fileio::edita_d(1.123, 14, 6);
+    }));
+    const auto a = lee<double>(catalogues::kVariablesDiseno);
+    ASSERT_EQ(a.size(), 4U);
+    const std::array<double, 4> entregado{a[0], a[1], a[2], a[3]};
+    EXPECT_EQ(entregado, optimo);
+    EXPECT_NEAR(lee<double>(control::kValorObjetivo)[0], mejor, 1e-6 * mejor);
+    EXPECT_EQ(lee<double>(design::kMinimosDiseno), a);
+}
+
 // The order of the rounding: the continuous properties by ascending VINC, equal ones by kpd within one scan.
 TEST(orden_redondeo, PorIncrementoEstimado) {
     struct Caso {
