@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -101,32 +102,51 @@ TEST_F(MVDISC, UnaPasadaRedondeaHaciaArriba) {
     EXPECT_FALSE(store::EXISTE_B(control::kPerfilSuperior));
 }
 
-// A statically indeterminate truss of three bars on the same angles: supports 1 (-100, 100), 2 (0, 100) and
-// 3 (100, 100) cm hold node 4 (0, 0), loaded with P = 3000 kp downwards; each bar is its own design
-// variable, least volume with 1000 kp/cm2 in tension and compression. The forces depend on the areas, so
-// the discrete optimum is found here by enumerating every combination of angles, each analysed by the
-// force method (below).
-class TresBarras : public MVDISC {
+// The model of a fan truss on the angles of range L: bar i joins support i, at (x_i, 100) cm, to the last
+// node, at (0, 0), loaded with (px, py) kp; each bar is its own design variable, its area bounded below by
+// cotas_i; least volume with 1000 kp/cm2 in tension and compression.
+std::string modelo_abanico(const std::vector<double>& x, double px, double py,
+                           const std::vector<double>& cotas) {
+    const std::size_t n = x.size();
+    std::ostringstream t;
+    t << "*CONTROL DEL PROBLEMA\nIDPR = ABANICO\nIDPU = TOEF\nTIPEJ = VDISC\nTIPEST = EP_NA_XY\nPAEF = KORV\n"
+         "SISUNI = cmkp\n*PARAMETROS DE ANALISIS\n>TIPO DE ANALISIS\nTIPAN = LINE\n>COORDENADAS\n";
+    for (std::size_t i = 0; i < n; ++i) t << i + 1 << " " << x[i] << " 100 0\n";
+    t << n + 1 << " 0 0 0\n>RESTRICCIONES\nTODO DZ GX GY GZ\n";
+    for (std::size_t i = 0; i < n; ++i) t << i + 1 << " DX DY\n";
+    t << ">MATERIALES\n1 2.1E6 8.1E5 0.3 7.85E-3 1.2E-5 2600.0\n>PROPIEDADES\n";
+    for (std::size_t i = 0; i < n; ++i) t << i + 1 << " 1.0 0 0 0.5 1.8 0.16\n";
+    t << ">ELEMENTOS\nGRUPO 1 BNA\n";
+    for (std::size_t i = 0; i < n; ++i) t << i + 1 << " " << i + 1 << " " << n + 1 << " 1 " << i + 1 << "\n";
+    t << ">CARGAS\nESTADO 1 \"Carga\"\nCARGAS EN NUDOS\n"
+      << n + 1 << " " << px << " " << py << "\n>CARACTERISTICAS DE DISEÑO\nTENSIONES MAXIMAS\n1 A " << n
+      << " 1000.0 1000.0 1000.0\n*OPTIMIZACION\n>METODO DE OPTIMIZACION\nMETODO = DIEX\n"
+         ">PROGRAMACION MATEMATICA\nALGO = NLPQ\nACC = 1.0E-6\nMAXIT = 60\n*VARIABLES DE DISEÑO\n";
+    for (std::size_t i = 0; i < n; ++i) t << i + 1 << " AREA" << i + 1 << " " << cotas[i] << " 3.0 50.0\n";
+    t << "FIN\n>REDUCCION DEL PROBLEMA DE DISEÑO\nNMINRO = " << n << "\nNMAXRO = " << n
+      << "\n>TRANSFORMACION DE VARIABLES\nTRSV = OM1T\n>ESCALADO DE FUNCIONES\nESCF = SI\nESCR = NO\n"
+         ">PROPIEDADES DE DISEÑO\n";
+    for (std::size_t i = 0; i < n; ++i)
+        t << i + 1 << " " << i + 1 << " LS00 AREA 0.0 1\n1.0 1 " << i + 1 << " 1.0\n";
+    t << "FIN\n>FUNCION OBJETIVO\nTIPFUN = VOLU\n>RESTRICCIONES DE TENSION\nELEMENTOS RESTRINGIDOS\n"
+         "TIPO TENSION ELEMENTOS = 1 A "
+      << n << "\n*FIN\n";
+    return t.str();
+}
+
+// A statically indeterminate truss of three bars on the same angles: the fan of supports 1 (-100, 100),
+// 2 (0, 100) and 3 (100, 100) cm and node 4 (0, 0), loaded with P = 3000 kp downwards, each area at least
+// `cotas`. The forces depend on the areas, so the discrete optimum is found here by enumerating every
+// combination of angles, each analysed by the force method (below).
+template <const std::array<double, 3>& cotas>
+class TresBarrasConCotas : public MVDISC {
   protected:
     void modifica(std::string& texto) const override {
-        texto =
-            "*CONTROL DEL PROBLEMA\nIDPR = TRESDISC\nIDPU = TOEF\nTIPEJ = VDISC\nTIPEST = EP_NA_XY\n"
-            "PAEF = KORV\nSISUNI = cmkp\n*PARAMETROS DE ANALISIS\n>TIPO DE ANALISIS\nTIPAN = LINE\n"
-            ">COORDENADAS\n1 -100 100 0\n2 0 100 0\n3 100 100 0\n4 0 0 0\n>RESTRICCIONES\n"
-            "TODO DZ GX GY GZ\n1 DX DY\n2 DX DY\n3 DX DY\n>MATERIALES\n1 2.1E6 8.1E5 0.3 7.85E-3 1.2E-5 "
-            "2600.0\n"
-            ">PROPIEDADES\n1 1.0 0 0 0.5 1.8 0.16\n2 1.0 0 0 0.5 1.8 0.16\n3 1.0 0 0 0.5 1.8 0.16\n"
-            ">ELEMENTOS\nGRUPO 1 BNA\n1 1 4 1 1\n2 2 4 1 2\n3 3 4 1 3\n>CARGAS\nESTADO 1 \"Carga\"\n"
-            "CARGAS EN NUDOS\n4 0 -3000\n>CARACTERISTICAS DE DISEÑO\nTENSIONES MAXIMAS\n"
-            "1 A 3 1000.0 1000.0 1000.0\n*OPTIMIZACION\n>METODO DE OPTIMIZACION\nMETODO = DIEX\n"
-            ">PROGRAMACION MATEMATICA\nALGO = NLPQ\nACC = 1.0E-6\nMAXIT = 60\n*VARIABLES DE DISEÑO\n"
-            "1 A 3 AREA 0.1 3.0 50.0\nFIN\n>REDUCCION DEL PROBLEMA DE DISEÑO\nNMINRO = 3\nNMAXRO = 3\n"
-            ">TRANSFORMACION DE VARIABLES\nTRSV = OM1T\n>ESCALADO DE FUNCIONES\nESCF = SI\nESCR = NO\n"
-            ">PROPIEDADES DE DISEÑO\n1 1 LS00 AREA 0.0 1\n1.0 1 1 1.0\n2 2 LS00 AREA 0.0 1\n1.0 1 2 1.0\n"
-            "3 3 LS00 AREA 0.0 1\n1.0 1 3 1.0\nFIN\n>FUNCION OBJETIVO\nTIPFUN = VOLU\n"
-            ">RESTRICCIONES DE TENSION\nELEMENTOS RESTRINGIDOS\nTIPO TENSION ELEMENTOS = 1 A 3\n*FIN\n";
+        texto = modelo_abanico({-100.0, 0.0, 100.0}, 0.0, -3000.0, {cotas.begin(), cotas.end()});
     }
 };
+constexpr std::array<double, 3> kCotasMinimas{0.1, 0.1, 0.1};
+using TresBarras = TresBarrasConCotas<kCotasMinimas>;
 
 // Bar forces of the three-bar truss by the force method, the force X of bar 2 the redundant. The unit
 // vectors from node 4 to the supports are e1 = (-1, 1) / sqrt 2, e2 = (0, 1), e3 = (1, 1) / sqrt 2; the
@@ -179,26 +199,11 @@ void comprueba_optimo(const Enumerado& mejor, const std::array<double, 3>& cotas
 }
 
 TEST_F(TresBarras, IterativoLlegaAlOptimoEnumerado) {
-    const Enumerado mejor = optimo_enumerado({0.1, 0.1, 0.1});
+    const Enumerado mejor = optimo_enumerado(kCotasMinimas);
     control::MVDISC(0, {mp::MPCONTI, mp::MPCONTI_PM});
     ASSERT_EQ(store::estado_general.IESTADO, 0) << ::testing::PrintToString(err_ya());
-    comprueba_optimo(mejor, {0.1, 0.1, 0.1});
+    comprueba_optimo(mejor, kCotasMinimas);
 }
-
-// The three-bar truss with its own lower bound on each bar's area.
-template <const std::array<double, 3>& cotas>
-class TresBarrasConCotas : public TresBarras {
-  protected:
-    void modifica(std::string& texto) const override {
-        TresBarras::modifica(texto);
-        const std::string variables = "1 A 3 AREA 0.1 3.0 50.0\n";
-        std::string lineas;
-        for (std::size_t i = 0; i < 3; ++i)
-            lineas += std::to_string(i + 1) + " AREA" + std::to_string(i + 1) + " " +
-                      std::to_string(cotas[i]) + " 3.0 50.0\n";
-        texto.replace(texto.find(variables), variables.size(), lineas);
-    }
-};
 
 // The middle bar bounded below at 2.5 cm2: the angles of 2.267 cm2 (the middle bar of the lightest
 // combination without the bound: 1.123, 2.267, 1.123, 544.33 cm3) and below are out of its reach, so the
@@ -209,7 +214,7 @@ using TresBarrasAcotada = TresBarrasConCotas<kCotaCentral>;
 
 TEST_F(TresBarrasAcotada, LaBusquedaNoBajaDeLaCotaDelUsuario) {
     const Enumerado mejor = optimo_enumerado(kCotaCentral);
-    EXPECT_LT(optimo_enumerado({0.1, 0.1, 0.1}).areas[1], 2.5);  // the bound does cut the search
+    EXPECT_LT(optimo_enumerado(kCotasMinimas).areas[1], 2.5);  // the bound does cut the search
     control::MVDISC(0, {mp::MPCONTI, mp::MPCONTI_PM});
     ASSERT_EQ(store::estado_general.IESTADO, 0) << ::testing::PrintToString(err_ya());
     comprueba_optimo(mejor, kCotaCentral);
@@ -243,23 +248,7 @@ TEST_F(TresBarrasEnElPrimerPerfil, UnValorSobreUnPerfilSeQuedaEnEl) {
 class Abanico : public MVDISC {
   protected:
     void modifica(std::string& texto) const override {
-        texto =
-            "*CONTROL DEL PROBLEMA\nIDPR = ABANICO\nIDPU = TOEF\nTIPEJ = VDISC\nTIPEST = EP_NA_XY\n"
-            "PAEF = KORV\nSISUNI = cmkp\n*PARAMETROS DE ANALISIS\n>TIPO DE ANALISIS\nTIPAN = LINE\n"
-            ">COORDENADAS\n1 -100 100 0\n2 -50 100 0\n3 50 100 0\n4 100 100 0\n5 0 0 0\n>RESTRICCIONES\n"
-            "TODO DZ GX GY GZ\n1 DX DY\n2 DX DY\n3 DX DY\n4 DX DY\n>MATERIALES\n"
-            "1 2.1E6 8.1E5 0.3 7.85E-3 1.2E-5 2600.0\n>PROPIEDADES\n1 1.0 0 0 0.5 1.8 0.16\n"
-            "2 1.0 0 0 0.5 1.8 0.16\n3 1.0 0 0 0.5 1.8 0.16\n4 1.0 0 0 0.5 1.8 0.16\n>ELEMENTOS\nGRUPO 1 "
-            "BNA\n"
-            "1 1 5 1 1\n2 2 5 1 2\n3 3 5 1 3\n4 4 5 1 4\n>CARGAS\nESTADO 1 \"Carga\"\nCARGAS EN NUDOS\n"
-            "5 1000 -3000\n>CARACTERISTICAS DE DISEÑO\nTENSIONES MAXIMAS\n1 A 4 1000.0 1000.0 1000.0\n"
-            "*OPTIMIZACION\n>METODO DE OPTIMIZACION\nMETODO = DIEX\n>PROGRAMACION MATEMATICA\nALGO = NLPQ\n"
-            "ACC = 1.0E-6\nMAXIT = 60\n*VARIABLES DE DISEÑO\n1 A 4 AREA 1.123 3.0 50.0\nFIN\n"
-            ">REDUCCION DEL PROBLEMA DE DISEÑO\nNMINRO = 4\nNMAXRO = 4\n>TRANSFORMACION DE VARIABLES\n"
-            "TRSV = OM1T\n>ESCALADO DE FUNCIONES\nESCF = SI\nESCR = NO\n>PROPIEDADES DE DISEÑO\n"
-            "1 1 LS00 AREA 0.0 1\n1.0 1 1 1.0\n2 2 LS00 AREA 0.0 1\n1.0 1 2 1.0\n3 3 LS00 AREA 0.0 1\n"
-            "1.0 1 3 1.0\n4 4 LS00 AREA 0.0 1\n1.0 1 4 1.0\nFIN\n>FUNCION OBJETIVO\nTIPFUN = VOLU\n"
-            ">RESTRICCIONES DE TENSION\nELEMENTOS RESTRINGIDOS\nTIPO TENSION ELEMENTOS = 1 A 4\n*FIN\n";
+        texto = modelo_abanico({-100.0, -50.0, 50.0, 100.0}, 1000.0, -3000.0, {1.123, 1.123, 1.123, 1.123});
     }
 };
 
