@@ -499,7 +499,8 @@ void empieza_niveles() {
 //          rho / (1 - rho) of the last correction for a contraction rho, so below the tolerance while the
 //          factor is kept (rho <= kRazonLenta), 1e-8 of the displacements, five figures past the
 //          listing's. A correction on the iterate's own stiffness larger than the first after
-//          kIteracionesArranque (in the largest value of any displacement) is a step too long (largo),
+//          kIteracionesArranque, and on moved nodes than the last accepted step's displacement scaled to
+//          the step's load (in the largest value of any displacement), is a step too long (largo),
 //          which the caller shortens; so is, on moved nodes, an equilibrium whose displacement neither the
 //          tangents at the step's ends nor the compliance of the last accepted step bear out
 //          (kSaltoTangentes, in the work of the step's load): it lies on a branch beyond a limit point, or
