@@ -1474,11 +1474,11 @@ TEST_F(KorvNL, RestrainedColumnApproachesItsBifurcationAsTheShorteningVanishes) 
 // limit point (no convergence beyond it, or a non-positive pivot), never on the iteration limit, within
 // twice the levels that a bisection takes to the bracket (a step cut short doubles again after each level
 // it reaches): the two full steps below lambda_c and one per halving of the nominal step down to the
-// bracket's width (1e-3 of the nominal step for INCR, 1e-6 for INC1 and INC2), and one more. Before, the step
-// checks compared the equilibrium with the tangent's answer, which holds the axial forces fixed; past the
-// column bar's pinned Euler load most of the step is the bending its own axial force grows, so every step was
-// cut by a share no shorter step reduced: INCR with GD "SI" ended at 17.74 on the iteration limit, INC1 and
-// INC2 took 13,181 levels.
+// bracket's width (1e-6 of the nominal step: TOLC for INCR, the fixed one of INC1 and INC2), and one more.
+// Before, the step checks compared the equilibrium with the tangent's answer, which holds the axial forces
+// fixed; past the column bar's pinned Euler load most of the step is the bending its own axial force grows,
+// so every step was cut by a share no shorter step reduced: INCR with GD "SI" ended at 17.74 on the
+// iteration limit, INC1 and INC2 took 13,181 levels.
 TEST_F(KorvNL, RestrainedColumnOnMovingNodesReachesItsLimitPoint) {
     const double lambda_c = pandeo_columna_coartada();
     constexpr double kNominal = 10.0;
@@ -1500,8 +1500,7 @@ TEST_F(KorvNL, RestrainedColumnOnMovingNodesReachesItsLimitPoint) {
             EXPECT_LE(f, lambda_c);
             EXPECT_GE(f, lambda_c * (1 - 2.5e-3));
             EXPECT_NE(analysis::fin_no_lineal.causa, analysis::CausaFin::iteraciones);
-            const double ancho = (std::string_view(m.metan) == "INCR" ? 1e-3 : 1e-6) * kNominal;
-            EXPECT_LE(analysis::cuentas_no_lineal.niveles, 2 * (3 + std::log2(kNominal / ancho)));
+            EXPECT_LE(analysis::cuentas_no_lineal.niveles, 2 * (3 + std::log2(1e6)));
         }
     }
 }
