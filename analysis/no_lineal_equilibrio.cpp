@@ -75,6 +75,15 @@ std::size_t escrituras_fallidas() {
 // reuses.
 bool factor_vigente = false;
 
+// The compliance along its load of the last accepted level's step on moved nodes, r.du / r.r for the
+// step's load r and the displacement du it reached (0 before the first): the structure's compliance along
+// the load grows towards a limit point, so the consistent tangent at the end of that step is at least as
+// compliant, which the stiffness the iterations form (the axial forces held) may not be.
+double flexibilidad_secante = 0.0;
+// The largest value of the displacement of that step over the length of its load, |du|max / |r| (0 before
+// the first): the size a correction of the next step may reach along the path, per unit of its load.
+double desplazamiento_secante = 0.0;
+
 // Element matrices (with the geometric stiffness of ESF_A when GFA asks for it) of the structure as COOR
 // stands. Element matrices that cannot be formed under axial forces (a pole of the stability functions, a
 // compression far past a bar's own buckling load) refuse the level like a bad pivot: the same bars formed
@@ -133,13 +142,6 @@ double maximo(std::span<const double> a, int n) {
     double m = 0.0;
     for (std::size_t i = 0; i < static_cast<std::size_t>(n); ++i) m = std::max(m, std::abs(a[i]));
     return m;
-}
-
-// max |a(i) - b(i)| over the first n values.
-double diferencia_maxima(std::span<const double> a, std::span<const double> b, int n) {
-    double d = 0.0;
-    for (std::size_t i = 0; i < static_cast<std::size_t>(n); ++i) d = std::max(d, std::abs(a[i] - b[i]));
-    return d;
 }
 
 // The largest absolute values of a vector of the equations over its translations (t) and its rotations (r).
@@ -376,11 +378,16 @@ Equilibrio equilibrio_movil(const NombresCaso& caso, const Nivel& nivel, bool ge
                     store::vista<const double>(kDesplazamientosAcumulados)))
             continue;
         // on the iterate's own stiffness, a correction that is not a number, or one past the first few
-        // (while the stiffness catches up with the forces of the iterates) larger than the first, says
-        // the iterates run away
+        // (while the stiffness catches up with the forces of the iterates) larger than the first and than
+        // the last accepted step's displacement scaled to this step's load, says the iterates run away
+        // (near a limit point the bending that the bars' axial forces grow, which the stiffness holding
+        // them fixed leaves to the later corrections, outgrows the first while the iterates converge)
         const double correccion = maximo(store::vista<const double>(caso.de), neq);
-        if (c.fresca() && (!std::isfinite(c.ultima()) || (iteraciones > kIteracionesArranque &&
-                                                          !prediccion.empty() && correccion > primera)))
+        if (c.fresca() &&
+            (!std::isfinite(c.ultima()) ||
+             (iteraciones > kIteracionesArranque && !prediccion.empty() &&
+              correccion > std::max(primera, desplazamiento_secante *
+                                                 std::sqrt(producto(carga_paso, carga_paso, neq))))))
             return Equilibrio::largo;
         if (store::SUMAMD(1.0, kDesplazamientosAcumulados, 1.0, caso.de, kDesplazamientosAcumulados) != 0)
             return Equilibrio::irrecuperable;
@@ -391,11 +398,7 @@ Equilibrio equilibrio_movil(const NombresCaso& caso, const Nivel& nivel, bool ge
         }
         convergido = c.converge();
     }
-    // an equilibrium far from the first correction is another one than the level's own: the iterates
-    // jumped past a limit point to a branch beyond it (a snapped truss), which a shorter step tells apart
-    if (!convergido || diferencia_maxima(store::vista<const double>(kDesplazamientosAcumulados), prediccion,
-                                         neq) > kSaltoMaximo * primera)
-        return Equilibrio::largo;
+    if (!convergido) return Equilibrio::largo;
     // the forces of the level on the nodes it reached (with the loaded bars' fixed-end forces), and the
     // stiffness there: its pivots decide the level
     if (const Equilibrio m = mueve_nudos(caso, nivel.caso); m != Equilibrio::aceptado) return m;
@@ -408,7 +411,12 @@ Equilibrio equilibrio_movil(const NombresCaso& caso, const Nivel& nivel, bool ge
     // tangents' answers, r.K0^-1 r (the first correction) and r.K1^-1 r. Far above the smaller of them the
     // step passed states that resist much less than one of its ends: it snapped past a limit point to a
     // branch beyond (whatever its length), or it is too long for the change of stiffness within it (a
-    // shorter step brings the three together)
+    // shorter step brings the three together). Those tangents hold the axial forces fixed; where the
+    // bending that a bar's own axial force grows makes most of the step (a column past its bar's pinned
+    // Euler load, near a limit point), they answer the load stiffer than the path by a share that no
+    // shorter step reduces, so the work at the compliance of the last accepted step, a bound from below
+    // of the path's own while it approaches a limit point, counts as theirs
+    double flexibilidad = 0.0, desplazamiento = 0.0;
     {
         std::vector<double> du(static_cast<std::size_t>(neq)), tangente(prediccion);
         const auto u = store::vista<const double>(kDesplazamientosAcumulados);
@@ -420,13 +428,19 @@ Equilibrio equilibrio_movil(const NombresCaso& caso, const Nivel& nivel, bool ge
         std::copy(carga_paso.begin(), carga_paso.end(), vc.begin());
         if (!resuelve()) return Equilibrio::fallo;
         const double final = producto(carga_paso, store::vista<const double>(caso.de), neq);
-        if (producto(carga_paso, du, neq) >
-            kSaltoTangentes * std::min(producto(carga_paso, tangente, neq), final))
+        const double trabajo = producto(carga_paso, du, neq), carga = producto(carga_paso, carga_paso, neq);
+        if (trabajo > kSaltoTangentes * std::max(std::min(producto(carga_paso, tangente, neq), final),
+                                                 flexibilidad_secante * carga))
             return Equilibrio::largo;
+        flexibilidad = carga > 0.0 ? trabajo / carga : 0.0;
+        desplazamiento = carga > 0.0 ? maximo(du, neq) / std::sqrt(carga) : 0.0;
         if (copia(kDesplazamientosAcumulados, caso.de) != 0) return Equilibrio::irrecuperable;
     }
     if (!esfuerzos(true, nivel.factor)) return Equilibrio::fallo;
-    return copia(caso.es, kEsfA) != 0 ? Equilibrio::irrecuperable : Equilibrio::aceptado;
+    if (copia(caso.es, kEsfA) != 0) return Equilibrio::irrecuperable;
+    flexibilidad_secante = flexibilidad;
+    desplazamiento_secante = desplazamiento;
+    return Equilibrio::aceptado;
 }
 
 }  // namespace
@@ -434,6 +448,8 @@ Equilibrio equilibrio_movil(const NombresCaso& caso, const Nivel& nivel, bool ge
 void empieza_niveles() {
     cuentas_no_lineal = {};
     factor_vigente = true;
+    flexibilidad_secante = 0.0;
+    desplazamiento_secante = 0.0;
 }
 
 // equilibrio_nivel: the second-order equilibrium of the structure under factor x the case's load.
@@ -483,11 +499,12 @@ void empieza_niveles() {
 //          rho / (1 - rho) of the last correction for a contraction rho, so below the tolerance while the
 //          factor is kept (rho <= kRazonLenta), 1e-8 of the displacements, five figures past the
 //          listing's. A correction on the iterate's own stiffness larger than the first after
-//          kIteracionesArranque, or an equilibrium farther from the first correction's answer than
-//          kSaltoMaximo times that correction (both in the largest value of any displacement), is a step
-//          too long (largo), which the caller shortens; so is, on moved nodes, an equilibrium whose
-//          displacement the tangents at the step's ends do not bear out (kSaltoTangentes): it lies on a
-//          branch beyond a limit point, or the step is too long for the change of stiffness within it.
+//          kIteracionesArranque, and on moved nodes than the last accepted step's displacement scaled to
+//          the step's load (in the largest value of any displacement), is a step too long (largo),
+//          which the caller shortens; so is, on moved nodes, an equilibrium whose displacement neither the
+//          tangents at the step's ends nor the compliance of the last accepted step bear out
+//          (kSaltoTangentes, in the work of the step's load): it lies on a branch beyond a limit point, or
+//          the step is too long for the change of stiffness within it.
 //          Without the geometric stiffness on the initial nodes the matrix does not depend on the forces: one
 //          solve.
 Equilibrio equilibrio_nivel(const NombresCaso& caso, const Nivel& nivel, int& iteraciones) {

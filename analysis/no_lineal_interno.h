@@ -89,12 +89,10 @@ inline constexpr double kRedondeoEquilibrio = 1e-6;
 // Moving nodes: the first iterations, in which a correction may still grow (the stiffness is formed with
 // the forces of the iterate before).
 inline constexpr int kIteracionesArranque = 5;
-// Moving nodes: the equilibrium reached lies within this share of the first correction from where that
-// correction led; farther, it is another branch than the level's (the step jumped a limit point).
-inline constexpr double kSaltoMaximo = 1.0;
 // Moving nodes: the work of a step's load over the displacement it reached is at most this times the
-// smaller of its works over the answers of the tangents at the step's ends; more, the step snapped past a
-// limit point or is too long for the change of stiffness within it (see equilibrio_nivel).
+// larger of the smaller of its works over the answers of the tangents at the step's ends and its work at
+// the compliance of the last accepted step; more, the step snapped past a limit point or is too long for
+// the change of stiffness within it (see equilibrio_nivel).
 inline constexpr double kSaltoTangentes = 2.0;
 // A factor above FACM less this has reached FACM.
 inline constexpr double kHolguraFactor = 1e-6;

@@ -1409,14 +1409,20 @@ TEST_F(KorvNL, SingularStiffnessShowsItsCauseOnly) {
 // sqrt(EA). So the factor found approaches lambda_c as the bars grow stiff axially, a hundred times the
 // area taking a tenth of the gap (INCR with GD "NO": 1.5e-3 of lambda_c at A = 1 m2, within 3e-5 at
 // A = 1e4 m2). GFA "FEST" is exact for bars under axial force, so one bar per member is enough.
-std::string columna_coartada(const Bloque& b, double area) {
-    const std::string a = std::to_string(area);
-    return bloque(b) +
-           ">COORDENADAS\n1 0 0 0\n2 0 5 0\n3 4 5 0\n>RESTRICCIONES\nTODO DZ GX GY\n1 DX DY\n2 DX\n3 DX "
-           "DY\n" +
-           kMaterial + ">PROPIEDADES\n1 " + a + " 0 0 6.98E-8 1943E-8 1943E-8 0.1 0.2\n2 " + a +
-           " 0 0 6.98E-8 1317E-8 1317E-8 0.1 0.2\n>ELEMENTOS\nGRUPO 1 BNR\n1 1 2 1 1\n2 2 3 1 2\n"
-           ">CARGAS\nESTADO 1 \"Compresion\"\nCARGAS EN NUDOS\n2 0 -100.0";
+// In barras bars per member; the beam's far end held by extremo (" DX DY": pinned; " DY": on a roller).
+std::string columna_coartada(const Bloque& b, double area, int barras = 1, const char* extremo = " DX DY") {
+    const int n = barras, cima = n + 1;
+    std::string t = bloque(b) + ">COORDENADAS\n";
+    for (int i = 0; i <= n; ++i) t += std::to_string(i + 1) + " 0 " + std::to_string(5.0 * i / n) + " 0\n";
+    for (int i = 1; i <= n; ++i) t += std::to_string(cima + i) + " " + std::to_string(4.0 * i / n) + " 5 0\n";
+    t += ">RESTRICCIONES\nTODO DZ GX GY\n1 DX DY\n" + std::to_string(cima) + " DX\n" +
+         std::to_string(2 * n + 1) + extremo + "\n" + kMaterial + ">PROPIEDADES\n1 " + std::to_string(area) +
+         " 0 0 6.98E-8 1943E-8 1943E-8 0.1 0.2\n2 " + std::to_string(area) +
+         " 0 0 6.98E-8 1317E-8 1317E-8 0.1 0.2\n>ELEMENTOS\nGRUPO 1 BNR\n";
+    for (int e = 1; e <= 2 * n; ++e)
+        t += std::to_string(e) + " " + std::to_string(e) + " " + std::to_string(e + 1) + " 1 " +
+             (e <= n ? "1" : "2") + "\n";
+    return t + ">CARGAS\nESTADO 1 \"Compresion\"\nCARGAS EN NUDOS\n" + std::to_string(cima) + " 0 -100.0";
 }
 double pandeo_columna_coartada() {
     const double beta = 3 * 1317e-8 / 4.0 * 5.0 / 1943e-8;
@@ -1455,5 +1461,46 @@ TEST_F(KorvNL, RestrainedColumnApproachesItsBifurcationAsTheShorteningVanishes) 
         const double f = factor(metan, "NO", 100.0);
         EXPECT_LE(f, lambda_c * (1 + 1e-7));
         EXPECT_GE(f, lambda_c - 1.2 * hueco1 / 10);
+    }
+}
+
+// The restrained column with A = 1 on moving nodes, for every method, in one bar per member and in four
+// (the beam's far end on a roller: in four bars a beam held along its axis at both ends stretches as it
+// bends, and its tension stiffens the frame past lambda_c, a true effect of the large displacements that
+// one straight bar cannot show; the roller leaves kr = 3 E I_b / L_b and lambda_c as they are). The factor
+// is the frame's limit point: at most lambda_c (the last accepted level lies below it), and at least
+// lambda_c (1 - 2.5e-3), the gap of the imperfection that the column's shortening makes at A = 1 (1.5e-3
+// lambda_c on the initial nodes, see above; four bars let the beam's chords turn too). The run ends at the
+// limit point (no convergence beyond it, or a non-positive pivot), never on the iteration limit, within
+// twice the levels that a bisection takes to the bracket (a step cut short doubles again after each level
+// it reaches): the two full steps below lambda_c and one per halving of the nominal step down to the
+// bracket's width (1e-6 of the nominal step: TOLC for INCR, the fixed one of INC1 and INC2), and one more.
+// Before, the step checks compared the equilibrium with the tangent's answer, which holds the axial forces
+// fixed; past the column bar's pinned Euler load most of the step is the bending its own axial force grows,
+// so every step was cut by a share no shorter step reduced: INCR with GD "SI" ended at 17.74 on the
+// iteration limit, INC1 and INC2 took 13,181 levels.
+TEST_F(KorvNL, RestrainedColumnOnMovingNodesReachesItsLimitPoint) {
+    const double lambda_c = pandeo_columna_coartada();
+    constexpr double kNominal = 10.0;
+    const struct {
+        int barras;
+        const char* extremo;
+    } mallas[] = {{1, " DX DY"}, {4, " DY"}};
+    for (const auto& malla : mallas) {
+        for (const auto& m : kMetodosMoviles) {
+            SCOPED_TRACE(std::string(m.metan) + " GD " + m.gd + ", " + std::to_string(malla.barras) +
+                         " bars");
+            nuevo_entorno();
+            lee(columna_coartada(
+                {.metan = m.metan, .ninc = 4, .facm = 4 * kNominal, .gd = m.gd, .gfa = "FEST", .tolc = 1e-6},
+                1.0, malla.barras, malla.extremo));
+            analiza();
+            ASSERT_EQ(store::estado_general.IESTADO, 0) << registros();
+            const double f = model::estado_no_lineal.fccrit;
+            EXPECT_LE(f, lambda_c);
+            EXPECT_GE(f, lambda_c * (1 - 2.5e-3));
+            EXPECT_NE(analysis::fin_no_lineal.causa, analysis::CausaFin::iteraciones);
+            EXPECT_LE(analysis::cuentas_no_lineal.niveles, 2 * (3 + std::log2(1e6)));
+        }
     }
 }
