@@ -1155,19 +1155,32 @@ TEST_F(KorvNL, PureBendingOnMovingNodesWarnsOfNoBucklingCoefficient) {
 // pushed down by P. On moving nodes each bar's force is EA (L0 - L) / L0 of compression, L its chord,
 // so with y the apex's height the load in equilibrium is P(y) = 2 EA y (1 / L - 1 / L0), L = sqrt(a^2 +
 // y^2); it is greatest where a^2 / L^3 = 1 / L0: L* = (a^2 L0)^(1/3), the limit point P(y*) (the sideways
-// stiffness of the apex stays positive: a symmetric snap). The reported factor is the last accepted level,
-// within the bracket's width (1e-6 of the nominal step) and the equilibrium's tolerance below the limit.
+// stiffness of the apex stays positive: a symmetric snap). Here EA = 2.1e5 kN: y* = 0.11493, P(y*) =
+// 80.028 kN, the factor 8.00283 of the 10 kN load. The reported factor is the last accepted level, within
+// the bracket's width (TOLC of the nominal step with INCR, 1e-6 of it with INC1 and INC2) and the
+// equilibrium's tolerance below the limit, whether a level falls on the limit (FACM twice the limit) or
+// not (FACM 20: levels 2, 4, 6, 8 and 10, the limit between the last two), and at a coarse TOLC too.
 // At the end each bar's force is the stretch's, EA (L - L0) / L0 from the apex's listed displacement.
 // Before, the force came from the displacement projected on the chord and the truss snapped 23 % early.
 TEST_F(KorvNL, ShallowTrussSnapsAtTheLimitOfItsStretch) {
     constexpr double a = 2.0, h = 0.2, A = 1e-3, P = 10.0, EA = kE * A;
     const double L0 = std::hypot(a, h), Ll = std::cbrt(a * a * L0), yl = std::sqrt(Ll * Ll - a * a);
     const double limite = 2 * EA * yl * (1 / Ll - 1 / L0) / P;
-    for (const auto& m : kMetodosMoviles) {
-        SCOPED_TRACE(m.metan);
+    EXPECT_NEAR(limite, 8.00283, 1e-5);
+    struct Corrida {
+        MetodoMovil m;
+        double facm, tolc;
+    };
+    std::vector<Corrida> corridas;
+    for (const double facm : {2 * limite, 20.0})
+        for (const auto& m : kMetodosMoviles) corridas.push_back({m, facm, 1e-6});
+    corridas.push_back({kMetodosMoviles[0], 20.0, 1e-3});
+    for (const auto& [m, facm, tolc] : corridas) {
+        SCOPED_TRACE(std::string(m.metan) + " FACM " + std::to_string(facm) + " TOLC " +
+                     std::to_string(tolc));
+        const double ancho = (std::string_view(m.metan) == "INCR" ? tolc : 1e-6) * facm / 10;
         nuevo_entorno();
-        lee(bloque(
-                {.metan = m.metan, .ninc = 10, .facm = 2 * limite, .gd = m.gd, .gfa = "MRG", .tolc = 1e-6}) +
+        lee(bloque({.metan = m.metan, .ninc = 10, .facm = facm, .gd = m.gd, .gfa = "MRG", .tolc = tolc}) +
             ">COORDENADAS\n1 -2 0 0\n2 0 0.2 0\n3 2 0 0\n>RESTRICCIONES\nTODO DZ GX GY GZ\n1 DX DY\n3 DX "
             "DY\n" +
             kMaterial + ">PROPIEDADES\n1 1E-3\n>ELEMENTOS\nGRUPO 1 BNA\n1 1 2 1 1\n2 2 3 1 1\n" +
@@ -1176,7 +1189,7 @@ TEST_F(KorvNL, ShallowTrussSnapsAtTheLimitOfItsStretch) {
         ASSERT_EQ(store::estado_general.IESTADO, 0) << registros();
         const double fccrit = model::estado_no_lineal.fccrit;
         EXPECT_LE(fccrit, limite * (1 + 1e-9));
-        EXPECT_GE(fccrit, limite * (1 - 1e-6) - 1e-6 * 2 * limite / 10);
+        EXPECT_GE(fccrit, limite * (1 - 1e-6) - ancho);
         const auto de = prueba::dobles("DE01");
         const auto es = prueba::dobles("ES01");  // 2 x 2 x NE: -N, N of each bar
         const double u = de.at(static_cast<std::size_t>(ecuacion(2, 1) - 1)),
