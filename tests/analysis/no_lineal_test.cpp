@@ -1209,7 +1209,8 @@ TEST_F(KorvNL, ShallowTrussSnapsAtTheLimitOfItsStretch) {
 // (the refused levels are the method bracketing the factor, counted in the listing's account of the bracket),
 // and the same lines on the screen (SEGUIR) for "INCR" without the dialog as for "INC1".
 // - the pinned column (lambda0 = 2.517, GFA "FEST", INCR, GD "NO"): the stiffness at the equilibrium of
-//   a level above lambda0 is not positive definite;
+//   a level above lambda0 is not positive definite; under a thousandth of the load (lambda0 = 2517.3) the
+//   factors are written in full (before, the ten-character field of the factor filled with asterisks);
 // - the shallow truss of ShallowTrussSnapsAtTheLimitOfItsStretch (INC1): no level above its limit point
 //   has an equilibrium, so the first refused level is one that no step could reach;
 // - the cantilever under P L^2 / EI = 5 with GD "SI" and GFA "NO": without the geometric stiffness the
@@ -1236,6 +1237,10 @@ TEST_F(KorvNL, RunsThatEndBelowFacmSayWhy) {
         {"unstable column", columna({.metan = "INCR", .ninc = 2, .facm = 4.0, .gfa = "FEST"}, false, P),
          lambda0, 0.001 * 2.0, analysis::mensaje_no_lineal::kCausaInestable.data(),
          analysis::mensaje_no_lineal::kCausaInestable.data(), "Factor de carga crítico: "},
+        {"unstable column under a small load",
+         columna({.metan = "INCR", .ninc = 2, .facm = 4000.0, .gfa = "FEST"}, false, P / 1000),
+         1000 * lambda0, 0.001 * 2000.0, analysis::mensaje_no_lineal::kCausaInestable.data(),
+         analysis::mensaje_no_lineal::kCausaInestable.data(), "Factor de carga crítico: "},
         {"truss past its limit point",
          bloque({.metan = "INC1", .ninc = 10, .facm = 2 * limite, .gfa = "MRG"}) +
              ">COORDENADAS\n1 -2 0 0\n2 0 0.2 0\n3 2 0 0\n>RESTRICCIONES\nTODO DZ GX GY GZ\n1 DX DY\n3 DX "
@@ -1261,6 +1266,7 @@ TEST_F(KorvNL, RunsThatEndBelowFacmSayWhy) {
         std::string todas;
         for (const auto& l : lineas) todas += l + "\n";
         EXPECT_TRUE(prueba::contiene(logs().avs(), c.factor)) << registros();
+        ASSERT_EQ(todas.find('*'), std::string::npos) << todas;
         ASSERT_FALSE(lineas.empty());
         const std::string& causa = lineas.back();
         const std::string_view palabras = causa.rfind(c.causa, 0) == 0 ? c.causa : c.otra;
