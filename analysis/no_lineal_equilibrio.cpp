@@ -557,6 +557,18 @@ std::string linea_cuentas() {
            std::string(msj::kFactorizaciones) + fileio::edita_i(c.factorizaciones, 6);
 }
 
+namespace {
+
+// A load factor in fixed point with six decimals, ten characters wide, or as wide as its integer part
+// needs (a factor of a thousand or more): the number, never a field of asterisks.
+std::string factor_fijo(double factor) {
+    const double redondeado = std::round(std::abs(factor) * 1e6) / 1e6;
+    const int enteros = redondeado < 1.0 ? 0 : static_cast<int>(std::floor(std::log10(redondeado))) + 1;
+    return fileio::edita_f(factor, std::max(10, enteros + 7 + (factor < 0.0 ? 1 : 0)), 6);
+}
+
+}  // namespace
+
 // The line that says why a run ended below FACM.
 std::string linea_causa() {
     namespace msj = mensaje_no_lineal;
@@ -577,7 +589,7 @@ std::string linea_causa() {
             texto = msj::kCausaUsuario;
             break;
     }
-    return std::string(texto) + fileio::edita_f(fin_no_lineal.nivel, 10, 6);
+    return std::string(texto) + factor_fijo(fin_no_lineal.nivel);
 }
 
 SentidoFactor sentido_factor(double factor) {
@@ -588,7 +600,7 @@ SentidoFactor sentido_factor(double factor) {
 
 std::vector<std::string> lineas_factor(double factor) {
     namespace msj = mensaje_no_lineal;
-    const std::string f = fileio::edita_f(factor, 10, 6);
+    const std::string f = factor_fijo(factor);
     std::vector<std::string> lineas;
     switch (sentido_factor(factor)) {
         case SentidoFactor::aplicado:
@@ -601,7 +613,7 @@ std::vector<std::string> lineas_factor(double factor) {
             break;
         case SentidoFactor::inestable:
             lineas = {std::string(msj::kFactorCritico) + f,
-                      std::string(msj::kInestable) + fileio::edita_f(fin_no_lineal.nivel, 10, 6)};
+                      std::string(msj::kInestable) + factor_fijo(fin_no_lineal.nivel)};
             break;
     }
     if (factor <= store::params_analisis.FACM - kHolguraFactor && fin_no_lineal.causa != CausaFin::alcanzado)

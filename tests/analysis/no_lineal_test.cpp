@@ -1155,19 +1155,32 @@ TEST_F(KorvNL, PureBendingOnMovingNodesWarnsOfNoBucklingCoefficient) {
 // pushed down by P. On moving nodes each bar's force is EA (L0 - L) / L0 of compression, L its chord,
 // so with y the apex's height the load in equilibrium is P(y) = 2 EA y (1 / L - 1 / L0), L = sqrt(a^2 +
 // y^2); it is greatest where a^2 / L^3 = 1 / L0: L* = (a^2 L0)^(1/3), the limit point P(y*) (the sideways
-// stiffness of the apex stays positive: a symmetric snap). The reported factor is the last accepted level,
-// within the bracket's width (1e-6 of the nominal step) and the equilibrium's tolerance below the limit.
+// stiffness of the apex stays positive: a symmetric snap). Here EA = 2.1e5 kN: y* = 0.11493, P(y*) =
+// 80.028 kN, the factor 8.00283 of the 10 kN load. The reported factor is the last accepted level, within
+// the bracket's width (TOLC of the nominal step with INCR, 1e-6 of it with INC1 and INC2) and the
+// equilibrium's tolerance below the limit, whether a level falls on the limit (FACM twice the limit) or
+// not (FACM 20: levels 2, 4, 6, 8 and 10, the limit between the last two), and at a coarse TOLC too.
 // At the end each bar's force is the stretch's, EA (L - L0) / L0 from the apex's listed displacement.
 // Before, the force came from the displacement projected on the chord and the truss snapped 23 % early.
 TEST_F(KorvNL, ShallowTrussSnapsAtTheLimitOfItsStretch) {
     constexpr double a = 2.0, h = 0.2, A = 1e-3, P = 10.0, EA = kE * A;
     const double L0 = std::hypot(a, h), Ll = std::cbrt(a * a * L0), yl = std::sqrt(Ll * Ll - a * a);
     const double limite = 2 * EA * yl * (1 / Ll - 1 / L0) / P;
-    for (const auto& m : kMetodosMoviles) {
-        SCOPED_TRACE(m.metan);
+    EXPECT_NEAR(limite, 8.00283, 1e-5);
+    struct Corrida {
+        MetodoMovil m;
+        double facm, tolc;
+    };
+    std::vector<Corrida> corridas;
+    for (const double facm : {2 * limite, 20.0})
+        for (const auto& m : kMetodosMoviles) corridas.push_back({m, facm, 1e-6});
+    corridas.push_back({kMetodosMoviles[0], 20.0, 1e-3});
+    for (const auto& [m, facm, tolc] : corridas) {
+        SCOPED_TRACE(std::string(m.metan) + " FACM " + std::to_string(facm) + " TOLC " +
+                     std::to_string(tolc));
+        const double ancho = (std::string_view(m.metan) == "INCR" ? tolc : 1e-6) * facm / 10;
         nuevo_entorno();
-        lee(bloque(
-                {.metan = m.metan, .ninc = 10, .facm = 2 * limite, .gd = m.gd, .gfa = "MRG", .tolc = 1e-6}) +
+        lee(bloque({.metan = m.metan, .ninc = 10, .facm = facm, .gd = m.gd, .gfa = "MRG", .tolc = tolc}) +
             ">COORDENADAS\n1 -2 0 0\n2 0 0.2 0\n3 2 0 0\n>RESTRICCIONES\nTODO DZ GX GY GZ\n1 DX DY\n3 DX "
             "DY\n" +
             kMaterial + ">PROPIEDADES\n1 1E-3\n>ELEMENTOS\nGRUPO 1 BNA\n1 1 2 1 1\n2 2 3 1 1\n" +
@@ -1176,7 +1189,7 @@ TEST_F(KorvNL, ShallowTrussSnapsAtTheLimitOfItsStretch) {
         ASSERT_EQ(store::estado_general.IESTADO, 0) << registros();
         const double fccrit = model::estado_no_lineal.fccrit;
         EXPECT_LE(fccrit, limite * (1 + 1e-9));
-        EXPECT_GE(fccrit, limite * (1 - 1e-6) - 1e-6 * 2 * limite / 10);
+        EXPECT_GE(fccrit, limite * (1 - 1e-6) - ancho);
         const auto de = prueba::dobles("DE01");
         const auto es = prueba::dobles("ES01");  // 2 x 2 x NE: -N, N of each bar
         const double u = de.at(static_cast<std::size_t>(ecuacion(2, 1) - 1)),
@@ -1196,7 +1209,8 @@ TEST_F(KorvNL, ShallowTrussSnapsAtTheLimitOfItsStretch) {
 // (the refused levels are the method bracketing the factor, counted in the listing's account of the bracket),
 // and the same lines on the screen (SEGUIR) for "INCR" without the dialog as for "INC1".
 // - the pinned column (lambda0 = 2.517, GFA "FEST", INCR, GD "NO"): the stiffness at the equilibrium of
-//   a level above lambda0 is not positive definite;
+//   a level above lambda0 is not positive definite; under a thousandth of the load (lambda0 = 2517.3) the
+//   factors are written in full (before, the ten-character field of the factor filled with asterisks);
 // - the shallow truss of ShallowTrussSnapsAtTheLimitOfItsStretch (INC1): no level above its limit point
 //   has an equilibrium, so the first refused level is one that no step could reach;
 // - the cantilever under P L^2 / EI = 5 with GD "SI" and GFA "NO": without the geometric stiffness the
@@ -1223,6 +1237,10 @@ TEST_F(KorvNL, RunsThatEndBelowFacmSayWhy) {
         {"unstable column", columna({.metan = "INCR", .ninc = 2, .facm = 4.0, .gfa = "FEST"}, false, P),
          lambda0, 0.001 * 2.0, analysis::mensaje_no_lineal::kCausaInestable.data(),
          analysis::mensaje_no_lineal::kCausaInestable.data(), "Factor de carga crítico: "},
+        {"unstable column under a small load",
+         columna({.metan = "INCR", .ninc = 2, .facm = 4000.0, .gfa = "FEST"}, false, P / 1000),
+         1000 * lambda0, 0.001 * 2000.0, analysis::mensaje_no_lineal::kCausaInestable.data(),
+         analysis::mensaje_no_lineal::kCausaInestable.data(), "Factor de carga crítico: "},
         {"truss past its limit point",
          bloque({.metan = "INC1", .ninc = 10, .facm = 2 * limite, .gfa = "MRG"}) +
              ">COORDENADAS\n1 -2 0 0\n2 0 0.2 0\n3 2 0 0\n>RESTRICCIONES\nTODO DZ GX GY GZ\n1 DX DY\n3 DX "
@@ -1248,6 +1266,7 @@ TEST_F(KorvNL, RunsThatEndBelowFacmSayWhy) {
         std::string todas;
         for (const auto& l : lineas) todas += l + "\n";
         EXPECT_TRUE(prueba::contiene(logs().avs(), c.factor)) << registros();
+        ASSERT_EQ(todas.find('*'), std::string::npos) << todas;
         ASSERT_FALSE(lineas.empty());
         const std::string& causa = lineas.back();
         const std::string_view palabras = causa.rfind(c.causa, 0) == 0 ? c.causa : c.otra;
@@ -1317,51 +1336,87 @@ TEST_F(KorvNL, ManualColumnCriticalFactor) {
 
 // The pinned elastica (Timoshenko & Gere, Theory of Elastic Stability, 2.7): a pinned column of length L
 // pushed past Euler's load bends into the elastica whose end slope alpha gives k = sin(alpha / 2), with
-// P / P_E = (2 K(k) / pi)^2 and the deflection at mid-height delta / L = k / K(k); K(k) = pi / (2 AGM(1,
-// sqrt(1 - k^2))), the arithmetic-geometric mean. The deflection over L at P / P_E = r > 1, k by bisection.
-double flecha_elastica_articulada(double r) {
-    const auto K = [](double k) {
-        double a = 1.0, b = std::sqrt(1.0 - k * k);
+// P / P_E = (2 K(k) / pi)^2, the deflection at mid-height delta / L = k / K(k) and the distance between
+// its ends D / L = 2 E(k) / K(k) - 1 (negative once they have passed each other); K and E, the complete
+// elliptic integrals, by the arithmetic-geometric mean (Abramowitz & Stegun 17.6): K = pi / (2 a_N),
+// E = K (1 - sum 2^(n-1) c_n^2), c_0 = k, c_(n+1) = (a_n - b_n) / 2. The elastica at P / P_E = r > 1, k by
+// bisection.
+struct ElasticaArticulada {
+    double flecha, distancia;  // delta / L, D / L
+};
+ElasticaArticulada elastica_articulada(double r) {
+    struct Integrales {
+        double K, E;
+    };
+    const auto integrales = [](double k) {
+        double a = 1.0, b = std::sqrt(1.0 - k * k), suma = 0.5 * k * k, potencia = 0.5;
         for (int i = 0; i < 40; ++i) {
-            const double m = 0.5 * (a + b);
+            const double m = 0.5 * (a + b), c = 0.5 * (a - b);
             b = std::sqrt(a * b);
             a = m;
+            potencia *= 2.0;
+            suma += potencia * c * c;
         }
-        return std::numbers::pi / (2.0 * a);
+        const double K = std::numbers::pi / (2.0 * a);
+        return Integrales{K, K * (1.0 - suma)};
     };
     double bajo = 0.0, alto = 1.0 - 1e-15;
     for (int i = 0; i < 200; ++i) {
-        const double k = 0.5 * (bajo + alto), q = 2.0 * K(k) / std::numbers::pi;
+        const double k = 0.5 * (bajo + alto), q = 2.0 * integrales(k).K / std::numbers::pi;
         (q * q < r ? bajo : alto) = k;
     }
     const double k = 0.5 * (bajo + alto);
-    return k / K(k);
+    const auto [K, E] = integrales(k);
+    return {k / K, 2.0 * E / K - 1.0};
 }
+double flecha_elastica_articulada(double r) { return elastica_articulada(r).flecha; }
 
 // The manual's example-4 column in twenty bars (E Iz = 298.2 kN m2, H = 6, 200 kN at the top, 1 kN
-// sideways at mid-height): on moving nodes the imperfect column has no critical factor, it follows the
-// elastica past Euler's load (factor 0.40877). At FACM 0.8 (P / P_E = 1.957, end slopes of 123 degrees)
-// every moving-node method reaches FACM and the mid-height deflection is the elastica's, delta = 0.3998 H
-// = 2.40 m, within 1 % (the 1 kN adds H L / 4 = 1.5 kN m to the 384 kN m of P delta; the twenty chords
-// stand for the curve). Before, the runs stopped once the end bars turned past 90 degrees (the manual's
-// two bars under INC1 and INC2 at "factor de carga crítico = .781").
+// sideways at mid-height): on moving nodes the imperfect column has no critical factor at Euler's load
+// (factor 0.40877), it follows the elastica past it. At FACM 0.8 (P / P_E = 1.957, end slopes of 123
+// degrees) every moving-node method reaches FACM. Further on, the ends of the elastica pass each other
+// (P / P_E = 2.183, end slopes of 130.7 degrees); the foot's pin and the top's guide then meet at one
+// point, about which the whole loop can turn: the dead load at the top, below the foot by -D, and the
+// 1 kN at mid-height, a lever delta from the axis, make its stiffness against that turn P D + Q delta,
+// which vanishes at D = -Q delta / P (1.3 cm; a discrete elastica of 40 links, solved apart, loses its
+// stability there too). So at FACM 1 (P / P_E = 2.446) the runs end at that loss of stability, factor
+// 0.8950, within 0.2 % (the bracket and the twenty chords). At the last accepted level the mid-height
+// deflection is the elastica's within 1 % (the 1 kN adds H L / 4 = 1.5 kN m to the 384 kN m of P delta).
+// Before, the runs stopped once the end bars turned past 90 degrees (the manual's two bars under INC1 and
+// INC2 at "factor de carga crítico = .781").
 TEST_F(KorvNL, PinnedColumnFollowsTheElasticaPastEulersLoad) {
     const double euler = std::numbers::pi * std::numbers::pi * kE * 142e-8 / 36.0 / 200.0;
     constexpr double facm = 0.8;
-    const double delta = 6.0 * flecha_elastica_articulada(facm / euler);
-    // the tables' end slopes 60 and 120 degrees
+    // the tables' end slopes 60 and 120 degrees; the ends meet at 130.7 degrees
     EXPECT_NEAR(flecha_elastica_articulada(1.152), 0.297, 1e-3);
     EXPECT_NEAR(flecha_elastica_articulada(1.885), 0.402, 1e-3);
+    EXPECT_NEAR(elastica_articulada(2.183).distancia, 0.0, 1e-3);
+    // the loss of stability: D / L = -(1 kN) (delta / L) / P, P = r x Euler's load
+    double bajo = 2.0, alto = 2.4;
+    for (int i = 0; i < 100; ++i) {
+        const double r = 0.5 * (bajo + alto);
+        const ElasticaArticulada e = elastica_articulada(r);
+        (e.distancia + e.flecha / (r * euler * 200.0) > 0.0 ? bajo : alto) = r;
+    }
+    const double perdida = 0.5 * (bajo + alto) * euler;
+    EXPECT_NEAR(perdida, 0.8950, 1e-4);
     constexpr int kBarras = 20;
     std::string nudos, restricciones, barras;
     for (int i = 1; i <= kBarras + 1; ++i)
         nudos += std::to_string(i) + " 0 " + std::to_string(6.0 * (i - 1) / kBarras) + " 0\n";
     for (int e = 1; e <= kBarras; ++e)
         barras += std::to_string(e) + " " + std::to_string(e) + " " + std::to_string(e + 1) + " 1 1\n";
-    for (const auto& m : kMetodosMoviles) {
-        SCOPED_TRACE(m.metan);
+    struct Corrida {
+        MetodoMovil m;
+        double facm;
+    };
+    std::vector<Corrida> corridas;
+    for (const double tope : {facm, 1.0})
+        for (const auto& m : kMetodosMoviles) corridas.push_back({m, tope});
+    for (const auto& [m, tope] : corridas) {
+        SCOPED_TRACE(std::string(m.metan) + " FACM " + std::to_string(tope));
         nuevo_entorno();
-        lee(bloque({.metan = m.metan, .ninc = 10, .facm = facm, .gd = m.gd, .gfa = "FEST"}) +
+        lee(bloque({.metan = m.metan, .ninc = 10, .facm = tope, .gd = m.gd, .gfa = "FEST"}) +
             ">COORDENADAS\n" + nudos + ">RESTRICCIONES\nTODO DZ GX GY\n1 DX DY\n" +
             std::to_string(kBarras + 1) + " DX\n" + kMaterial +
             ">PROPIEDADES\n1 28.5E-4 0 14.0E-4 6.98E-8 1943E-8 142E-8 0.1 0.2\n>ELEMENTOS\nGRUPO 1 BNR\n" +
@@ -1369,7 +1424,13 @@ TEST_F(KorvNL, PinnedColumnFollowsTheElasticaPastEulersLoad) {
             std::to_string(kBarras / 2 + 1) + " 1.0\n" + std::to_string(kBarras + 1) + " 0 -200.0");
         analiza();
         ASSERT_EQ(store::estado_general.IESTADO, 0) << registros();
-        EXPECT_EQ(model::estado_no_lineal.fccrit, facm) << registros();
+        const double fccrit = model::estado_no_lineal.fccrit;
+        if (tope == facm) {
+            EXPECT_EQ(fccrit, facm) << registros();
+        } else {
+            EXPECT_NEAR(fccrit, perdida, 2e-3 * perdida) << registros();
+        }
+        const double delta = 6.0 * flecha_elastica_articulada(fccrit / euler);
         const auto de = prueba::dobles("DE01");
         EXPECT_NEAR(de.at(static_cast<std::size_t>(ecuacion(kBarras / 2 + 1, 1) - 1)), delta, 0.01 * delta);
     }
