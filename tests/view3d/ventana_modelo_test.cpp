@@ -572,6 +572,44 @@ TEST_F(VentanaModelo, FitToWindowWhateverTheAngles) {
     }
 }
 
+// A view nobody moved since its fit is fitted again when its window changes size; one the user zoomed
+// keeps its zoom. cercha.ptk turned a quarter about Z stands 3 wide and 8 tall: fitted, its nodes span
+// 8 / 1.5 of the model rectangle's height, in the 800 x 600 window and again once the window is 800 x 1000
+// (the scales of the smaller window would fill about 531 / 928 of that).
+TEST_F(VentanaModelo, AResizeFitsAnUntouchedViewAgainAndKeepsAZoom) {
+    ASSERT_NO_FATAL_FAILURE(prepara(prueba::fixture_vista("cercha.ptk")));
+    ASSERT_NO_FATAL_FAILURE(ventana(kAncho, kAlto));
+    view3d::PreprocesoModelo();
+    auto& v = view3d::params_interaccion.vista;
+    v.GiroZ += 90.0;
+    view3d::ajusta_vista_a_ventana();
+    const auto alto_nudos = [&] {
+        const auto vs = extremos(modelo_realimentado());
+        double y0 = 1e9, y1 = -1e9;
+        for (const auto& p : vs) {
+            y0 = std::min(y0, static_cast<double>(p[1]));
+            y1 = std::max(y1, static_cast<double>(p[1]));
+        }
+        return y1 - y0;
+    };
+    const auto redimensiona = [&](int alto) {
+        kit::cambia_tamano(ventana_, kAncho, alto);
+        view3d::AjustaVentanaModelo(1);
+        view3d::DibujoModelo();
+    };
+    view3d::DibujoModelo();
+    const auto r = rectangulo();
+    EXPECT_NEAR(alto_nudos(), (r[3] - r[2]) / 1.5, 1.5);
+    redimensiona(1000);
+    ASSERT_GT(view3d::dibujo_ventana.AltoVentana, static_cast<float>(alto_ + 300));
+    const auto mayor = rectangulo();
+    EXPECT_NEAR(alto_nudos(), (mayor[3] - mayor[2]) / 1.5, 1.5);
+    view3d::rueda_vista(4);  // the user zooms in
+    const view3d::EstadoVista movida = v;
+    redimensiona(kAlto);
+    EXPECT_EQ(v, movida);
+}
+
 TEST(AngulosVista, CameraCases) {
     struct Caso {
         const char* id;
