@@ -160,11 +160,11 @@ void CompletaModeloAplazado() {
 // DibujoModelo = DIBUJO del MODELO: every model window drawn from the display model that exists: the
 // background FondoM, the corner texts, the title and the legend's width (the margins the model keeps out
 // of), VISTASMODEL, the decorations (loads, numbers and labels by their switches or the picking switches,
-// diagrams, grid, legend), then the lists called and the
-// frame swapped (RedibujaGL 0). A result shown with no diagram mode turns EstiloGraduado on. A picking
-// pass draws neither texts nor decorations. ModeloDibujado := 1; status panel 6 "Dibujo del modelo
-// ..." and "Fin de Dibujo del modelo". Asked while a drawing is in progress, it waits for its end; a
-// build put off (CompletaModeloAplazado) is done instead.
+// diagrams, grid, legend), then the lists called and the frame swapped (RedibujaGL 0). A result shown
+// with no diagram mode turns EstiloGraduado on. A picking pass draws neither texts nor decorations.
+// ModeloDibujado := 1; status panel 6 "Dibujo del modelo ..." and "Fin de Dibujo del modelo". Asked while
+// a drawing is in progress, it waits for its end; a build put off (CompletaModeloAplazado) is done
+// instead.
 void DibujoModelo() {
     if (dibujo_ventana.modelo_aplazado != 0) return CompletaModeloAplazado();
     pasada_dibujo();
