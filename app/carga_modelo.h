@@ -125,5 +125,7 @@ void conecta_isolineas_marco();
 // --- progreso.cpp ---
 // dia_Progreso = DIAlogo de PROGRESO: dialog 148: 0 opens, 1..maximo updates, above maximo closes.
 void dia_Progreso(int iteracion, int maximo, float valor1, float valor2, std::string_view etiqueta);
+// RecolocaProgreso: the progress dialog, when loaded, placed again inside the frame (a frame resized).
+void RecolocaProgreso();
 
 }  // namespace app

@@ -34,7 +34,8 @@ int busca(std::span<const std::int32_t> ventanas, int n, int ventana) {
     return -1;
 }
 
-// The frame: quit on a close request, clear on a redraw, lay the child windows out again on a resize.
+// The frame: quit on a close request, clear on a redraw, lay the child windows out again on a resize and
+// put a run's progress dialog back inside it.
 void ventana_marco(int tipo) {
     if (tipo == kit::kCierre) {
         if (estado_ejecucion.cargando != 0) {  // the load ends first
@@ -53,6 +54,7 @@ void ventana_marco(int tipo) {
         PreprocesoModelo();
         if (store::estado_auxiliar.GRAFDIB != 0) DIBFUNSG();
         RefrescaEditores();
+        RecolocaProgreso();
     }
 }
 

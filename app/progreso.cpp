@@ -2,10 +2,12 @@
 // and its limit, the label and two values. The mathematical-programming optimisers call dia_Progreso
 // through their services table (ServiciosMP, filled at start-up); the run is stopped by "Finalizar proceso
 // actual" (4001), which the busy scope of the optimisation command lets through. Calls the kit's dialogs.
+#include <algorithm>
 #include <array>
 #include <string>
 
 #include "app/app.h"
+#include "platform/kit/arboles.h"
 
 namespace app {
 
@@ -28,6 +30,25 @@ constexpr std::array<kit::CampoDialogo, 8> kCampos{{
     {.id = kValor2, .tipo = kit::Campo::real, .formato = "(en12.3)"},
 }};
 
+// Shows the loaded progress dialog (the current one) modeless at the point of the frame's client area
+// (the screen's, without a frame) that lies at 734.375 / 1280 of its width and 741.84 / 800 of its height
+// (on a frame that fills the screen, where the screen's fractions put it), moved back as far as the
+// strip's size needs to lie inside that area (to its left or top edge when it is larger). The current
+// window is kept.
+void muestra_en_el_marco() {
+    kit::Medidas m{kit::ancho_pantalla(), kit::alto_pantalla(), 0, 0, 0, 0};
+    const int anterior = kit::ventana_actual();
+    if (kit::selecciona_ventana(0) == 0) m = kit::medidas_ventana();
+    if (anterior >= 0) static_cast<void>(kit::selecciona_ventana(anterior));
+    const int x = m.izquierda_cliente + static_cast<int>(m.ancho * 734.375 / 1280.0);
+    const int y = m.arriba_cliente + static_cast<int>(m.alto * 741.84 / 800.0);
+    const int derecha = m.izquierda_cliente + m.ancho - kit::ancho_dialogo();
+    const int abajo = m.arriba_cliente + m.alto - kit::alto_dialogo();
+    static_cast<void>(kit::muestra_dialogo(kit::Modo::sin_modo,
+                                           std::max(m.izquierda_cliente, std::min(x, derecha)),
+                                           std::max(m.arriba_cliente, std::min(y, abajo)), 0));
+}
+
 }  // namespace
 
 // dia_Progreso = DIAlogo de PROGRESO: the progress of an iterative run in dialog 148.
@@ -36,7 +57,9 @@ constexpr std::array<kit::CampoDialogo, 8> kCampos{{
 //   maximo    [in] the limit (>= 1 for the bar)
 //   valor1, valor2 [in] the two values shown
 //   etiqueta  [in] the label in place of "Fp/Fv:" (a single blank keeps it)
-// Notes:   the dialog is modeless, at x = Ws 734.375 / 1280, y = Hs 741.84 / 800 of the screen. A stop
+// Notes:   the dialog is modeless, inside the frame at the same fractions of its client area as the
+//          screen's (x = 734.375 / 1280, y = 741.84 / 800), and follows the frame when it changes size
+//          (RecolocaProgreso): a strip placed by the screen was left outside a smaller frame. A stop
 //          asked during the run (EstadoEjecucion.parada) is given back in the state word (IESTADO 10),
 //          which the evaluations since may have cleared: the runs stop between their iterations.
 void dia_Progreso(int iteracion, int maximo, float valor1, float valor2, std::string_view etiqueta) {
@@ -46,9 +69,7 @@ void dia_Progreso(int iteracion, int maximo, float valor1, float valor2, std::st
         kit::registra_dialogo(kDialogoProgreso, {.titulo = "", .ancho = 326, .alto = 10, .campos = kCampos});
         if (kit::carga_dialogo(kDialogoProgreso) != 0) return;
         if (etiqueta != " ") kit::pon_texto(kEtiqueta, etiqueta);
-        const int x = static_cast<int>(kit::ancho_pantalla() * 734.375 / 1280.0);
-        const int y = static_cast<int>(kit::alto_pantalla() * 741.84 / 800.0);
-        static_cast<void>(kit::muestra_dialogo(kit::Modo::sin_modo, x, y, 0));
+        muestra_en_el_marco();
     } else if (kit::selecciona_dialogo(kDialogoProgreso) == 0) {
         if (iteracion > maximo) {
             kit::descarga_dialogo();
@@ -63,6 +84,16 @@ void dia_Progreso(int iteracion, int maximo, float valor1, float valor2, std::st
     if (anterior != 0 && anterior != kDialogoProgreso) static_cast<void>(kit::selecciona_dialogo(anterior));
     if (estado_ejecucion.parada != 0 && store::estado_general.IESTADO == 0)
         store::estado_general.IESTADO = 10;
+}
+
+// RecolocaProgreso: the progress dialog of a run, when it is loaded, placed again inside the frame as
+// dia_Progreso places it (called when the frame changes size). The current dialog is kept.
+void RecolocaProgreso() {
+    if (!kit::dialogo_cargado(kDialogoProgreso)) return;
+    const int anterior = kit::dialogo_actual();
+    if (kit::selecciona_dialogo(kDialogoProgreso) != 0) return;
+    muestra_en_el_marco();
+    if (anterior != 0 && anterior != kDialogoProgreso) static_cast<void>(kit::selecciona_dialogo(anterior));
 }
 
 }  // namespace app

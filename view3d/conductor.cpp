@@ -48,7 +48,8 @@ bool hay_diagramas() {
     return a.EstiloSolido != 0 || a.EstiloLineal != 0 || a.EstiloGraduado != 0;
 }
 
-// The decorations of one window (step 4.5 of the drawing pass).
+// The decorations of one window (step 4.5 of the drawing pass): loads, numbers and labels, diagrams, the
+// grid and the legend. The title lines are drawn before the model (see pasada_dibujo).
 void decoraciones() {
     const AjustesDibujo& a = ajustes_dibujo;
     const DibujoVentana& d = dibujo_ventana;
@@ -66,7 +67,6 @@ void decoraciones() {
         RepDiagramas("Activos");
     RejillaPuntos();
     RangoCol();
-    TituloModelo();
 }
 
 // The drawing pass over every model window.
@@ -92,7 +92,12 @@ void pasada_dibujo() {
         glClearColor(p.RojoColores(fondo), p.VerdeColores(fondo), p.AzulColores(fondo), 1.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         kit::descarta_cuadro_gl(w);  // a frame kept from an earlier drawing is cleared away
-        if (d.PasadaSeleccion == 0) TextoEsquina();
+        if (d.PasadaSeleccion == 0) {
+            // the margins the model keeps out of, known before the view is framed in what they leave
+            TextoEsquina();
+            TituloModelo();
+            d.AnchoLeyenda = ancho_leyenda();
+        }
         VISTASMODEL();
         if (d.PasadaSeleccion == 0) decoraciones();
         d.dibujando = 0;
@@ -153,21 +158,24 @@ void CompletaModeloAplazado() {
 }
 
 // DibujoModelo = DIBUJO del MODELO: every model window drawn from the display model that exists: the
-// background FondoM, the corner texts, VISTASMODEL, the decorations (loads, numbers and labels by
-// their switches or the picking switches, diagrams, grid, legend, title), then the lists called and the
-// frame swapped (RedibujaGL 0). A result shown with no diagram mode turns EstiloGraduado on. A picking
-// pass draws neither texts nor decorations. ModeloDibujado := 1; status panel 6 "Dibujo del modelo
-// ..." and "Fin de Dibujo del modelo". Asked while a drawing is in progress, it waits for its end; a
-// build put off (CompletaModeloAplazado) is done instead.
+// background FondoM, the corner texts, the title and the legend's width (the margins the model keeps out
+// of), VISTASMODEL, the decorations (loads, numbers and labels by their switches or the picking switches,
+// diagrams, grid, legend), then the lists called and the frame swapped (RedibujaGL 0). A result shown
+// with no diagram mode turns EstiloGraduado on. A picking pass draws neither texts nor decorations.
+// ModeloDibujado := 1; status panel 6 "Dibujo del modelo ..." and "Fin de Dibujo del modelo". Asked while
+// a drawing is in progress, it waits for its end; a build put off (CompletaModeloAplazado) is done
+// instead.
 void DibujoModelo() {
     if (dibujo_ventana.modelo_aplazado != 0) return CompletaModeloAplazado();
     pasada_dibujo();
 }
 
-// VISTASMODEL = VISTAS del MODELO: viewport and projection of the drawing rectangle (ProyeccionVista),
+// VISTASMODEL = VISTAS del MODELO: viewport and projection of the model's rectangle (ProyeccionVista),
 // the model into list 2302 between IluminacionGL "Activar" and "Desactivar", the model axes (list 2303)
 // when EjesGlobales.
-// Blocks:  ReiniciarVista: the named view, the view angles and the fit again, then 0. A deformed
+// Blocks:  ReiniciarVista: the named view, the view angles and the fit again, then 0; else, after the
+//          window changed size (reajuste_pendiente), the fit again of a view nobody moved since its fit
+//          (reajusta_vista). A deformed
 //          finite-element model (FactorDeformada > 0) is built again for the drawing:
 //          with NoDeformada first the undeformed one in the line model, then the deformed one (drawn with
 //          NoDeformada held 0).
@@ -182,7 +190,10 @@ void VISTASMODEL() {
         AngulosVista();
         ajusta_vista_a_ventana();
         s.ReiniciarVista = 0;
+    } else if (dibujo_ventana.reajuste_pendiente != 0) {
+        reajusta_vista();
     }
+    dibujo_ventana.reajuste_pendiente = 0;
     ProyeccionVista();
     glMatrixMode(GL_MODELVIEW);
     glNewList(kListaModelo, GL_COMPILE);
@@ -211,7 +222,8 @@ void VISTASMODEL() {
     if (a.EjesGlobales != 0) EjesModelo("Modelo");
 }
 
-// ProyeccionVista: the viewport of the drawing rectangle (w x h pixels) and the projection of the view.
+// ProyeccionVista: the viewport of the model's rectangle (rectangulo_modelo, w x h pixels) and the
+// projection of the view.
 // Orthographic (Ortogonal 1), by the framed width (AnchoEncuadre / w >= AltoEncuadre / h): W =
 // FactorEncuadre AnchoEncuadre, glOrtho(-W/2, W/2, -(h/w) W/2, (h/w) W/2, near, far), LongPorPixel = W / w
 // / EscalaX; else by the height likewise (EscalaY). Perspective: fovy = FactorEncuadre x angle in degrees,
@@ -222,7 +234,7 @@ void VISTASMODEL() {
 // Orthographic: that sphere and d = 100 W/2 more on each side; perspective: from the sphere's near side
 // (at least a thousandth of its far side) to its far side.
 void ProyeccionVista() {
-    const auto& r = dibujo_ventana.MarcoDibujo;
+    const std::array<float, 4> r = rectangulo_modelo();
     ViewportModelo(r[0], r[1], r[2], r[3]);
     AjustesDibujo& a = ajustes_dibujo;
     const double w = std::max(1.0, static_cast<double>(r[1] - r[0]));
@@ -250,14 +262,14 @@ void ProyeccionVista() {
     glMatrixMode(GL_MODELVIEW);
 }
 
-// campo_visible: the part of the picture plane the drawing rectangle (w x h pixels) shows at scale 1,
+// campo_visible: the part of the picture plane the model's rectangle (w x h pixels) shows at scale 1,
 // in model units. Orthographic, by the framed width when AnchoEncuadre / w >= AltoEncuadre / h: the width
 // FactorEncuadre AnchoEncuadre and the height (h / w) times it; else by the height likewise. Perspective:
 // at the camera distance D, the height 2 D tan(fovy / 2) with fovy = FactorEncuadre x angle, the width
 // (w / h) times it.
 CampoVisible campo_visible() {
     const AjustesDibujo& a = ajustes_dibujo;
-    const auto& r = dibujo_ventana.MarcoDibujo;
+    const std::array<float, 4> r = rectangulo_modelo();
     const double w = std::max(1.0, static_cast<double>(r[1] - r[0]));
     const double h = std::max(1.0, static_cast<double>(r[3] - r[2]));
     if (a.Ortogonal != 1) {
@@ -272,6 +284,15 @@ CampoVisible campo_visible() {
     }
     const double alto = a.FactorEncuadre * a.AltoEncuadre;
     return {alto * w / h, alto, false};
+}
+
+std::array<float, 4> rectangulo_modelo() {
+    const DibujoVentana& d = dibujo_ventana;
+    const auto& r = d.MarcoDibujo;
+    const float x1 = std::max(r[0] + 1.0f, r[1] - d.AnchoLeyenda);
+    const float y0 = r[2] + d.AltoPie;
+    const float y1 = std::max(y0 + 1.0f, r[3] - std::max(d.AltoCabecera, d.AltoLogo));
+    return {r[0], x1, y0, y1};
 }
 
 // parte_iluminacion: with SeleccionRaton.iluminacion GL_LIGHTING, GL_LIGHT0 (ambient and diffuse 0.8,
@@ -348,6 +369,7 @@ void ajusta_ventana(int n, bool crea) {
     const kit::Medidas m = kit::medidas_ventana();
     DibujoVentana& d = dibujo_ventana;
     const auto w = static_cast<float>(m.ancho), h = static_cast<float>(m.alto);
+    if (w != d.AnchoVentana || h != d.AltoVentana) d.reajuste_pendiente = 1;
     d.AnchoVentana = w;
     d.AltoVentana = h;
     d.MargenVentana = (w + h) * 0.005f * 0.5f;
@@ -362,7 +384,8 @@ void ajusta_ventana(int n, bool crea) {
 
 // AjustaVentanaModelo = AJUSTA la VENTANA del MODELO: model window n's client size (AnchoVentana,
 // AltoVentana), MargenVentana = (w + h) 0.0025, the drawing rectangle MarcoDibujo = (s, w - s, s, h - s)
-// with s = (w + h) 0.0005, and its GL context made or resized to w x h. The current window is kept.
+// with s = (w + h) 0.0005, and its GL context made or resized to w x h. The current window is kept. A
+// new size sets reajuste_pendiente: the next drawing fits the view again unless the user moved it.
 // Notes:   while the model's drawing is put off (a headless run) a window without a context gets none
 //          yet: the software OpenGL (its driver, threads and buffers) would cost a small batch run most
 //          of its time, for pixels nobody reads; ContextoVentanaModelo makes it when it is wanted.

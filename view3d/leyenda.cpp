@@ -69,6 +69,18 @@ std::string texto_limite(double v) {
     return fileio::edita_f(v, 8, d);
 }
 
+namespace {
+
+// The legend's column width c = int(max(90, (X1 - X0) TamanoLeyenda)), pixels.
+float columna_leyenda() {
+    const auto& r = dibujo_ventana.MarcoDibujo;
+    return static_cast<float>(std::trunc(std::max(90.0f, (r[1] - r[0]) * ajustes_dibujo.TamanoLeyenda)));
+}
+
+}  // namespace
+
+float ancho_leyenda() { return ajustes_dibujo.VerRangoColores == 0 ? 0.0f : 1.005f * columna_leyenda(); }
+
 // RangoCol = RANGO de COLores: the legend at the right of the drawing rectangle.
 // Blocks:  AnchoLeyenda := 0, nothing more unless VerRangoColores; else, with N = NumeroColoresRango,
 //          g = int(Y1 - Y0), c = int(max(90, (X1 - X0) TamanoLeyenda)): N - 3 boxes from Y1 - 0.15 g down,
@@ -100,7 +112,7 @@ void RangoCol() {
     const auto& r = d.MarcoDibujo;
     const float X1 = r[1], Y1 = r[3];
     const auto g = static_cast<float>(std::trunc(r[3] - r[2]));
-    const auto c = static_cast<float>(std::trunc(std::max(90.0f, (r[1] - r[0]) * a.TamanoLeyenda)));
+    const float c = columna_leyenda();
     d.AnchoLeyenda = c;
     apila_pixeles(r);
     PkM_creaFuente(3, a.ColorTextoLeyenda, 1, 3, 0.0f, 14.0f / g, 0.45f);

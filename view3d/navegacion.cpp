@@ -320,8 +320,9 @@ void diagramas_sin_huecos(unsigned lista) {
 
 }  // namespace
 
-// RedibujaGL = REDIBUJA GL: the compiled lists under the current view, inside the scissor box that keeps
-// the title, logo, footer and legend margins.
+// RedibujaGL = REDIBUJA GL: the compiled lists under the current view, inside the scissor box of the
+// model's rectangle (rectangulo_modelo: the drawing rectangle less the title, logo, footer and legend
+// margins), which is also the viewport the view is framed in.
 //   borrar   [in] 1 the quick redraw: straight to what the window shows (the kit's direct drawing: the
 //                 whole window shown at once, the margins as the last full redraw left them), the box
 //                 cleared to the model background first; 0 nothing cleared, the frame ended (shown)
@@ -351,10 +352,9 @@ void RedibujaGL(int borrar, int listas, int terminar) {
     ajustes_dibujo.MarcaRedibujo = 1;
     ProyeccionVista();  // the texts and the legend drawn since may have left their own
     MatricesPicking();
-    const auto& r = d.MarcoDibujo;
-    glScissor(static_cast<GLint>(r[0]), static_cast<GLint>(r[2] + d.AltoPie),
-              static_cast<GLsizei>(r[1] - d.AnchoLeyenda),
-              static_cast<GLsizei>(r[3] - std::max(d.AltoCabecera, d.AltoLogo)));
+    const std::array<float, 4> r = rectangulo_modelo();
+    glScissor(static_cast<GLint>(r[0]), static_cast<GLint>(r[2]), static_cast<GLsizei>(r[1] - r[0]),
+              static_cast<GLsizei>(r[3] - r[2]));
     const Paleta& p = paleta;
     const int fondo = p.FondoM.numero;
     glClearColor(p.RojoColores(fondo), p.VerdeColores(fondo), p.AzulColores(fondo), 1.0f);
@@ -435,9 +435,10 @@ void VistaGuardada(std::string_view modo) {
 //   tipo [in] 4 (a press; other kinds do nothing)
 //   m    [in] the press: its window and position (pixels from the top left)
 // Blocks:  on a release whose point differs from the press point in both coordinates, with the box
-//          bw x bh pixels: f = min(W / bw, H / bh) (single precision), the scales x f, TraslX +=
-//          (W/2 - cx) p EscalaX, TraslY += (H/2 - cy) p EscalaY with the box centre (cx, cy) truncated,
-//          pixels from the bottom, p = LongPorPixel; then the quick redraw. The zoom-window mode stays on.
+//          bw x bh pixels and the model's rectangle (rectangulo_modelo) W x H with its centre (xm, ym):
+//          f = min(W / bw, H / bh) (single precision), the scales x f, TraslX += (xm - cx) p EscalaX,
+//          TraslY += (ym - cy) p EscalaY with the box centre (cx, cy) truncated, pixels from the bottom,
+//          p = LongPorPixel; then the quick redraw. The zoom-window mode stays on.
 // Notes:   timer messages are off while the band is dragged; a band ended by anything but a release, or
 //          empty in a direction, changes nothing.
 void DibujaBandaElastica(int tipo, const kit::Mensaje& m) {
@@ -445,8 +446,12 @@ void DibujaBandaElastica(int tipo, const kit::Mensaje& m) {
     CompletaModeloAplazado();
     const VentanaDelMensaje ventana(m.ventana);
     const kit::Medidas medidas = kit::medidas_ventana();
-    const int W = medidas.ancho, H = medidas.alto;
+    const int H = medidas.alto;
     const int x0 = m.x, y0 = H - m.y;  // pixels from the bottom left
+    // the model's rectangle, where the view is framed: its size and its centre
+    const std::array<float, 4> rect = rectangulo_modelo();
+    const double W = rect[1] - rect[0], alto = rect[3] - rect[2];
+    const double centro_x = 0.5 * (rect[0] + rect[1]), centro_y = 0.5 * (rect[2] + rect[3]);
     if (ventanas_modelo.modelo[0] >= 0 && ContextoVentanaModelo(m.ventana))
         static_cast<void>(kit::selecciona_gl(m.ventana));
     const bool temporizador = kit::tipo_activo(kit::kTemporizador);
@@ -459,13 +464,13 @@ void DibujaBandaElastica(int tipo, const kit::Mensaje& m) {
     const int bw = std::abs(x1 - x0), bh = std::abs(y1 - y0);
     if (bw <= 0 || bh <= 0) return;
     const double f = static_cast<double>(std::min(static_cast<float>(W) / static_cast<float>(bw),
-                                                  static_cast<float>(H) / static_cast<float>(bh)));
+                                                  static_cast<float>(alto) / static_cast<float>(bh)));
     escala_vista(f);
     const double cx = std::trunc((x0 + x1) * 0.5), cy = std::trunc((y0 + y1) * 0.5);
     EstadoVista& v = params_interaccion.vista;
     const double p = ajustes_dibujo.LongPorPixel;
-    v.TraslX += (0.5 * W - cx) * p * v.EscalaX;
-    v.TraslY += (0.5 * H - cy) * p * v.EscalaY;
+    v.TraslX += (centro_x - cx) * p * v.EscalaX;
+    v.TraslY += (centro_y - cy) * p * v.EscalaY;
     redibujo_rapido();
 }
 
@@ -475,7 +480,7 @@ void DibujaBandaElastica(int tipo, const kit::Mensaje& m) {
 // alto / ys) / FactorEncuadre for the visible field (campo_visible), so the model keeps the framing's
 // margin, and the pan (-f xc, -f yc) puts its centre in the middle; in perspective the camera is put
 // back at its distance (TraslZ = -DistCamara). The view angles stay. A model of no extent on the plane
-// leaves the scales at 1.
+// leaves the scales at 1. The view it leaves is kept (vista_ajustada) for reajusta_vista.
 void ajusta_vista_a_ventana() {
     EstadoVista& v = params_interaccion.vista;
     const std::array<double, 4> caja = caja_girada();
@@ -490,6 +495,13 @@ void ajusta_vista_a_ventana() {
     v.TraslX = -f * 0.5 * (minimo[0] + maximo[0]);
     v.TraslY = -f * 0.5 * (minimo[1] + maximo[1]);
     if (ajustes_dibujo.Ortogonal != 1) v.TraslZ = -seleccion_raton.DistCamara;
+    params_interaccion.vista_ajustada = v;
+    params_interaccion.hay_vista_ajustada = 1;
+}
+
+void reajusta_vista() {
+    const ParamsInteraccion& p = params_interaccion;
+    if (p.hay_vista_ajustada != 0 && p.vista == p.vista_ajustada) ajusta_vista_a_ventana();
 }
 
 double radio_modelo() {

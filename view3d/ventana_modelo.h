@@ -72,7 +72,8 @@ struct DibujoVentana {
     std::int32_t ListaEtiqNudos = 0, ListaEtiqElementos = 0, ListaEtiqPoligonos = 0;
     // Picking (set by the selection for the duration of one pass).
     std::int32_t PickNudos = 0, PickElementos = 0, PasadaSeleccion = 0;
-    std::int32_t ModeloDibujado = 0;  // 1 after every drawing
+    std::int32_t ModeloDibujado = 0;      // 1 after every drawing
+    std::int32_t reajuste_pendiente = 0;  // 1: the window changed size since the last drawing
     // Headless runs put the display model off until its pixels are wanted (PreprocesoModelo): 1 while a
     // build and drawing wait; a load's initial view still to save; a view asked again meanwhile.
     std::int32_t modelo_aplazado = 0, vista_inicial_aplazada = 0, regenerar_aplazado = 0;
@@ -93,6 +94,7 @@ struct EstadoVista {
     double GiroZ = 0.0, GiroX = 0.0;
     double TraslX = 0.0, TraslY = 0.0, TraslZ = 0.0;
     double EscalaX = 1.0, EscalaY = 1.0, EscalaZ = 1.0;
+    bool operator==(const EstadoVista&) const = default;
 };
 // Block ParamsInteraccion: the view, its saved and initial copies, the target, the mouse modes
 // (0 nothing, 1 rotate, 2 pan, 3 zoom), the buttons 1..3 (pressed, last position in pixels from the
@@ -105,6 +107,11 @@ struct ParamsInteraccion {
     std::array<std::array<double, 2>, 3> posicion{};
     std::int32_t TeclaMayus = 0, TeclaCtrl = 0;
     std::int32_t movimientos_activos = 0;  // the enabling of mouse-move messages before a press
+    // The view the last fit to the window left (ajusta_vista_a_ventana), and 1 once there was one: a view
+    // still equal to it is fitted again when the window changes size; one the user turned, panned or
+    // zoomed is kept.
+    EstadoVista vista_ajustada;
+    std::int32_t hay_vista_ajustada = 0;
 };
 extern ParamsInteraccion params_interaccion;
 
@@ -161,6 +168,11 @@ struct CampoVisible {
     bool por_ancho = false;
 };
 [[nodiscard]] CampoVisible campo_visible();
+// The part of the drawing rectangle the model is drawn in (X0, X1, Y0, Y1, pixels from the bottom left):
+// MarcoDibujo less the title lines and the logo letters at the top (the higher of AltoCabecera and
+// AltoLogo), the footer at the bottom (AltoPie) and the colour-range legend at the right (AnchoLeyenda);
+// at least a pixel each way. The view is framed in it and nothing of the model is drawn outside it.
+[[nodiscard]] std::array<float, 4> rectangulo_modelo();
 // ProyeccionVista: the viewport of the drawing rectangle and the projection of the current view, its
 // depth range holding the model's sphere at every turn and scale (see VISTASMODEL); LongPorPixel.
 void ProyeccionVista();
@@ -199,6 +211,9 @@ void MNUMEL(std::string_view modo, std::string_view tipo);
 // --- leyenda.cpp ---
 // RangoCol = RANGO de COLores: the colour-range legend at the right of the window (not a list).
 void RangoCol();
+// ancho_leyenda: the width RangoCol leaves in AnchoLeyenda: 1.005 c (see RangoCol) while VerRangoColores,
+// else 0.
+[[nodiscard]] float ancho_leyenda();
 // divisor_leyenda: the power of ten the legend divides its limits by, and its 8-character text.
 void divisor_leyenda(double mayor, double& divisor, store::Texto<8>& texto);
 // texto_limite: a legend limit in 8 columns, its decimals by its magnitude.
@@ -230,6 +245,10 @@ void rueda_vista(int boton);                                // one wheel turn: s
 // radio_modelo: the largest distance from the view's target (MotivoVista) to a display point or a corner
 // of the model box, model units (0 without either).
 [[nodiscard]] double radio_modelo();
+// reajusta_vista: the fit again (ajusta_vista_a_ventana) when the view is still the one the last fit left
+// (a window's new size, or new margins, then frame the model anew); a view the user turned, panned or
+// zoomed since is kept.
+void reajusta_vista();
 // ajusta_vista_a_ventana: the display points (or the model box) as the current view angles turn them,
 // centred and fitted to the window with the framing's margin (scales, pan and, in perspective, the
 // distance set). "Ajustar a ventana" and every named view chosen anew.

@@ -245,6 +245,11 @@ int ancho_dialogo() {
     return dialogo_vivo(dialogo) == nullptr ? 0 : operaciones().ancho_dialogo(dialogo);
 }
 
+int alto_dialogo() {
+    const int dialogo = raiz(estado_kit.dialogo);
+    return dialogo_vivo(dialogo) == nullptr ? 0 : operaciones().alto_dialogo(dialogo);
+}
+
 void oculta_dialogo() {
     DialogoVivo* const d = dialogo_vivo(estado_kit.dialogo);
     if (d == nullptr || !d->mostrado) return;

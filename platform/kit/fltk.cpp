@@ -370,7 +370,7 @@ void espera_actividad() {
 const Operaciones operaciones{
     siguiente_mensaje,  muestra_modal, caja,           elige_archivo, elige_carpeta, elige_color,
     confirma_impresion, presenta,      ancho_pantalla, alto_pantalla, pitido,        captura,
-    espera_actividad,   ancho_dialogo};
+    espera_actividad,   ancho_dialogo, alto_dialogo};
 
 // abre_pantalla = ABRE PANTALLA: opens the X display (XOpenDisplay first: FLTK's own open ends the
 // program when it fails). The scheme and colours give the windows a plain, flat look.

@@ -80,6 +80,7 @@ void coloca_gl(int ventana);  // the window's OpenGL window back at its client a
 // --- fltk_dialogos.cpp ---
 void presenta_dialogos(const Suceso& suceso);
 int ancho_dialogo(int dialogo);  // the laid-out window's width, pixels (0: not built)
+int alto_dialogo(int dialogo);   // and its height
 int muestra_modal(int dialogo);
 void actualiza_rejillas();                         // every grid shown takes the kit's grid again
 [[nodiscard]] Fl_Window* dialogo_fl(int dialogo);  // the FLTK window of a shown or loaded dialog

@@ -733,6 +733,11 @@ int ancho_dialogo(int dialogo) {
     return df == nullptr ? 0 : df->ventana->w();
 }
 
+int alto_dialogo(int dialogo) {
+    const DialogoFl* const df = dialogo_de(dialogo);
+    return df == nullptr ? 0 : df->ventana->h();
+}
+
 void presenta_dialogos(const Suceso& s) {
     switch (s.clase) {
         case Clase::dialogo_cargado:

@@ -181,6 +181,14 @@ int ancho_dialogo(int dialogo) {
     return ancho + kMargenes;
 }
 
+// A headless dialog's height: its template's height in dialog units at 2 pixels a unit (a line of text
+// is 8 units), and margins.
+int alto_dialogo(int dialogo) {
+    constexpr int kPixelesUnidad = 2, kMargenes = 20;
+    const DialogoVivo* const d = dialogo_vivo(dialogo);
+    return d == nullptr ? 0 : kPixelesUnidad * d->alto + kMargenes;
+}
+
 void espera_actividad() {}  // the script gives the next message at once
 
 }  // namespace
@@ -188,7 +196,7 @@ void espera_actividad() {}  // the script gives the next message at once
 const Operaciones operaciones{
     siguiente_mensaje,  muestra_modal, caja_mensaje,   elige_archivo, elige_carpeta, elige_color,
     confirma_impresion, transcribe,    ancho_pantalla, alto_pantalla, pitido,        captura,
-    espera_actividad,   ancho_dialogo};
+    espera_actividad,   ancho_dialogo, alto_dialogo};
 
 const std::vector<Caja>& cajas() { return registro.cajas; }
 

@@ -244,6 +244,8 @@ struct Operaciones {
     void (*espera_actividad)();
     // The width in pixels a loaded dialog's fields are laid out in, margins included.
     int (*ancho_dialogo)(int dialogo);
+    // The height in pixels of a loaded dialog's window, its caption left out.
+    int (*alto_dialogo)(int dialogo);
 };
 [[nodiscard]] const Operaciones& operaciones();  // kit.cpp: the chosen backend's table
 void presenta(Suceso suceso);                    // kit.cpp: operaciones().presenta

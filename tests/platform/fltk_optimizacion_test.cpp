@@ -8,7 +8,8 @@
 // although the model window is repainted while it analyses (a repaint before the first stresses once
 // stopped it with "En inf_Tens"); the genetic algorithm ("Algoritmos genéticos", 40121) leaves the same
 // files as its headless script, for one run and for a sweep; a genetic run whose frame is closed while it
-// runs ends with the status of a stopped computation, its standard output and listing saying so.
+// runs ends with the status of a stopped computation, its standard output and listing saying so; a
+// genetic run whose frame is made smaller keeps its progress strip inside the frame.
 // clang-format off
 #include <gtest/gtest.h>  // before FLTK: the X11 headers that FLTK brings define None
 // clang-format on
@@ -18,6 +19,8 @@
 #include <FL/Fl_Window.H>
 
 #include <algorithm>
+#include <array>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -44,15 +47,23 @@ namespace vr = kit::ventanas_reales;
 namespace fs = std::filesystem;
 using namespace prueba::usuario;
 
-constexpr double kPlazoSegundos = 300;  // a run is given up (the frame closed) after this long
+constexpr double kPlazoSegundos = 300;                // a run is given up (the frame closed) after this long
+constexpr int kAnchoMinimo = 640, kAltoMinimo = 420;  // the least frame a user can make (see the kit)
+constexpr int kDialogoProgreso = 148;                 // the progress strip of a run
 
 // The scripted user of one run: the menu item to pick, and what it saw.
 struct Usuario : Espera {
-    std::string item;           // the label of the menu bar's item
-    int cerrar_tras = 0;        // > 0: the frame is closed once the computation has made this many analyses
-    bool elegido = false;       // picked (through FLTK's menu callback)
-    bool sin_item = false;      // no active item of that label
-    std::int32_t estado = -99;  // the state word as the command's driver left it
+    std::string item;     // the label of the menu bar's item
+    int cerrar_tras = 0;  // > 0: the frame is closed once the computation has made this many analyses
+    // > 0: the frame is made the least size once the computation has made this many analyses; then, until
+    // the progress strip lies inside the frame or 20 s have passed, the two rectangles are noted.
+    int redimensionar_tras = 0;
+    bool redimensionado = false, tira_vista = false;
+    std::chrono::steady_clock::time_point plazo_tira;
+    std::array<int, 4> rect_marco{}, rect_tira{};  // x, y, w, h on the screen (client areas)
+    bool elegido = false;                          // picked (through FLTK's menu callback)
+    bool sin_item = false;                         // no active item of that label
+    std::int32_t estado = -99;                     // the state word as the command's driver left it
     kit::Imagen marco, modelo;  // the frame and the model window when the program rested at the end
     int graficas = 0;           // the graph windows open then
     // Whether "Finalizar proceso actual" could be chosen in the frame: resting before the command, while
@@ -84,8 +95,40 @@ void anota_estados() {
 // twice in a row); then picks the item once the model is loaded, and closes the frame when it rests
 // after the command. The close is repeated while the program goes on: a close that arrives while a
 // computation pumps the messages does not end the program (it stops the computation or is lost in it).
+// The progress strip's rectangle on the screen, and whether it lies inside the frame's; both noted.
+bool tira_dentro_del_marco(Fl_Window* marco) {
+    Fl_Window* const tira = vr::dialogo_fl(kDialogoProgreso);
+    if (tira == nullptr || !tira->shown()) return false;
+    usuario.rect_marco = {marco->x(), marco->y(), marco->w(), marco->h()};
+    usuario.rect_tira = {tira->x(), tira->y(), tira->w(), tira->h()};
+    const auto& f = usuario.rect_marco;
+    const auto& t = usuario.rect_tira;
+    return t[0] >= f[0] && t[1] >= f[1] && t[0] + t[2] <= f[0] + f[2] && t[1] + t[3] <= f[1] + f[3];
+}
+
+// The user's resize of the frame while the computation runs (see Usuario::redimensionar_tras): true while
+// it is under way.
+bool redimensiona_durante(Fl_Window* marco) {
+    if (usuario.redimensionar_tras <= 0 || usuario.tira_vista || marco == nullptr ||
+        app::estado_ejecucion.calculando == 0)
+        return false;
+    if (!usuario.redimensionado) {
+        if (control::estado_procesador.n_analisis < usuario.redimensionar_tras) return false;
+        XResizeWindow(fl_display, fl_xid(marco), kAnchoMinimo, kAltoMinimo);
+        XFlush(fl_display);
+        usuario.redimensionado = true;
+        usuario.plazo_tira = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        return true;
+    }
+    const bool tamano = marco->w() == kAnchoMinimo && marco->h() == kAltoMinimo;
+    usuario.tira_vista =
+        (tamano && tira_dentro_del_marco(marco)) || std::chrono::steady_clock::now() >= usuario.plazo_tira;
+    return true;
+}
+
 void vigila(void*) {
     Fl_Window* const marco = vr::ventana_fl(0);
+    if (redimensiona_durante(marco)) return Fl::repeat_timeout(0.25, vigila);
     if (usuario.cerrar_tras > 0 && app::estado_ejecucion.calculando != 0 &&
         control::estado_procesador.n_analisis >= usuario.cerrar_tras && marco != nullptr) {
         marco->do_callback();  // the frame's close box while the computation runs
@@ -116,7 +159,8 @@ class OptimizacionEnPantalla : public PantallaReal {
     OptimizacionEnPantalla() : PantallaReal({vigila}) {}
     // One run of the program with a display on an example of the installation, in a fresh installation
     // copy under the test's folder, the menu item picked once it is loaded.
-    void ejecuta(const std::string& modelo, const std::string& item, int cerrar_tras = 0) {
+    void ejecuta(const std::string& modelo, const std::string& item, int cerrar_tras = 0,
+                 int redimensionar_tras = 0) {
         prueba::reinicia_todo();
         app::reinicia_marco();
         view3d::BorraSeleccion();
@@ -126,6 +170,7 @@ class OptimizacionEnPantalla : public PantallaReal {
         usuario = {};
         usuario.item = item;
         usuario.cerrar_tras = cerrar_tras;
+        usuario.redimensionar_tras = redimensionar_tras;
         const std::string ruta = (raiz_ / "Datos" / modelo).string();
         const char* const argv[] = {"/opt/pontrek2024/bin/pontrek2024", ruta.c_str()};
         Fl::add_timeout(0.25, vigila);
@@ -307,6 +352,25 @@ TEST_F(OptimizacionEnPantalla, GeneticRunClosedMidwayEndsWithTheStoppedStatus) {
     EXPECT_EQ(prueba::cuenta(resultado("GENETICO.rst"),
                              " ** Proceso interrumpido por el usuario: el listado acaba en este punto **"),
               1);
+}
+
+// The genetic run of opt_genetico.ptk, its frame made the least size (640 x 420) by the user after 40
+// analyses: the progress strip of the run, shown in the lower right part of the frame, moves with it and
+// lies inside the smaller frame while the run goes on; the run then ends as it does unresized.
+TEST_F(OptimizacionEnPantalla, GeneticRunsProgressStripStaysInsideTheResizedFrame) {
+    ejecuta("opt_genetico.ptk", utf8(u8"Algoritmos &genéticos"), 0, 40);
+    EXPECT_TRUE(usuario.redimensionado);
+    EXPECT_EQ(usuario.rect_marco[2], kAnchoMinimo);
+    EXPECT_EQ(usuario.rect_marco[3], kAltoMinimo);
+    const auto& f = usuario.rect_marco;
+    const auto& t = usuario.rect_tira;
+    ASSERT_GT(t[2], 0);
+    EXPECT_GE(t[0], f[0]);
+    EXPECT_GE(t[1], f[1]);
+    EXPECT_LE(t[0] + t[2], f[0] + f[2]);
+    EXPECT_LE(t[1] + t[3], f[1] + f[3]);
+    EXPECT_EQ(usuario.estado, 0);
+    EXPECT_EQ(prueba::cuenta(resultado("GENETICO.evd"), "===================== Generación"), 30);
 }
 
 }  // namespace

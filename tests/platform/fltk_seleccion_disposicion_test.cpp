@@ -471,16 +471,20 @@ TEST_F(ModeloEnVentanasReales, EachMosaicShowsItsPanes) {
 
 // "Rotación 3D" turns the model about its centre: on the space frame of marco3d.ptk, after each of
 // several large drags (half turns about the vertical and over the top included), the nodes' box on the
-// screen keeps its centre where the fitted view put it (the middle of the drawing rectangle, within a
+// screen keeps its centre where the fitted view put it (the middle of the rectangle the model is framed
+// in, the drawing rectangle less the title or logo band at the top, the footer and the legend, within a
 // tenth of its size: the box of the turned nodes is not symmetric about the model's centre) and stays
 // inside the window; "Ajustar a ventana" then centres it (to the rounding of the projected pixels).
 TEST_F(ModeloEnVentanasReales, RotationTurnsAboutTheModelCentre) {
     ASSERT_NO_FATAL_FAILURE(arranca("marco3d.ptk"));
     Fl_Gl_Window* const g = gl();
     ASSERT_NE(g, nullptr);
-    const auto& r = view3d::dibujo_ventana.MarcoDibujo;
-    const double cx = 0.5 * (r[0] + r[1]), cy = g->h() - 0.5 * (r[2] + r[3]);
-    const double ancho = r[1] - r[0], alto = r[3] - r[2];
+    const view3d::DibujoVentana& d = view3d::dibujo_ventana;
+    const auto& r = d.MarcoDibujo;
+    const std::array<double, 4> rm{r[0], r[1] - d.AnchoLeyenda, r[2] + d.AltoPie,
+                                   r[3] - std::max(d.AltoCabecera, d.AltoLogo)};
+    const double cx = 0.5 * (rm[0] + rm[1]), cy = g->h() - 0.5 * (rm[2] + rm[3]);
+    const double ancho = rm[1] - rm[0], alto = rm[3] - rm[2];
     // The box of the nodes on the screen: x0, x1, y0, y1 (pixels from the top left).
     const auto caja = [&] {
         std::array<double, 4> b{1e9, -1e9, 1e9, -1e9};

@@ -4,7 +4,7 @@
 // no largest one equal to it); the user drags its corner, through the window manager, to a smaller and then
 // to a tiny size; the kit and the program take each size the manager gave, the child windows are laid out
 // again inside the new client area, the model window draws at its new size, and the frame never goes below
-// its least size.
+// its least size; at that least size the model window still shows the whole example frame.
 // clang-format off
 #include <gtest/gtest.h>  // before FLTK: the X11 headers that FLTK brings define None
 // clang-format on
@@ -15,6 +15,10 @@
 #include <FL/fl_draw.H>
 #include <FL/x.H>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdlib>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -117,6 +121,59 @@ TEST_F(TamanoEnPantalla, TheFrameResizesLaysOutItsWindowsAndKeepsALeastSize) {
     EXPECT_GE(marco->h(), kAltoMinimo);
     EXPECT_EQ(medidas(0).ancho, marco->w());
     hijas_dentro("mínimo");
+}
+
+// At the least frame the example portal (columns (0,0)-(0,4) and (6,0)-(6,4), beam (0,4)-(6,4)) is seen
+// whole in the model window: its four nodes fall inside the window, below the title lines and the logo
+// letters and above the footer, and the beam is drawn along its length (a pixel of another colour than
+// the background within three rows of each point of it at x = 0.5, 1.5 ... 5.5).
+TEST_F(TamanoEnPantalla, TheLeastFrameShowsTheWholePortalBelowTheTitle) {
+    ASSERT_NO_FATAL_FAILURE(arranca_y_analiza(carpeta_.ruta(), "portico.ptk"));
+    Fl_Window* const marco = vr::ventana_fl(0);
+    ASSERT_NE(marco, nullptr);
+    espera_hasta([&] { return enmarcada(marco); });
+    arrastra_esquina(marco, kAnchoMinimo, kAltoMinimo);
+    ASSERT_EQ(marco->w(), kAnchoMinimo);
+    ASSERT_EQ(marco->h(), kAltoMinimo);
+    const int modelo = view3d::ventanas_modelo.modelo[0];
+    const kit::Medidas m = medidas(modelo);
+    const view3d::DibujoVentana& d = view3d::dibujo_ventana;
+    const float arriba = std::max(d.AltoCabecera, d.AltoLogo);
+    ASSERT_GT(arriba, 0.0f);  // the title lines were drawn
+    const std::array<std::array<double, 2>, 4> nudos{{{0, 0}, {0, 4}, {6, 4}, {6, 0}}};
+    for (const auto& n : nudos) {
+        SCOPED_TRACE("nudo (" + std::to_string(n[0]) + ", " + std::to_string(n[1]) + ")");
+        const auto p = pixel_modelo(n[0], n[1]);
+        EXPECT_GE(p[0], 0);
+        EXPECT_LT(p[0], m.ancho - static_cast<int>(d.AnchoLeyenda));
+        EXPECT_GE(p[1], static_cast<int>(arriba));
+        EXPECT_LT(p[1], m.alto - static_cast<int>(d.AltoPie));
+    }
+    std::vector<std::array<int, 2>> viga;
+    for (double x = 0.5; x < 6.0; x += 1.0) viga.push_back(pixel_modelo(x, 4.0));
+    kit::Imagen imagen;
+    ASSERT_EQ(kit::lee_pixeles_gl(modelo, imagen), 0);
+    ASSERT_EQ(imagen.ancho, m.ancho);
+    ASSERT_EQ(imagen.alto, m.alto);
+    const auto& paleta = view3d::paleta;
+    const int fondo = paleta.FondoM.numero;
+    const auto c = [](float f) { return static_cast<int>(std::lround(f * 255.0f)); };
+    const std::array<int, 3> rgb{c(paleta.RojoColores(fondo)), c(paleta.VerdeColores(fondo)),
+                                 c(paleta.AzulColores(fondo))};
+    const auto dibujado = [&](int x, int y) {
+        if (x < 0 || y < 0 || x >= imagen.ancho || y >= imagen.alto) return false;
+        const std::size_t i = 4 * (static_cast<std::size_t>(y) * static_cast<std::size_t>(imagen.ancho) +
+                                   static_cast<std::size_t>(x));
+        for (std::size_t k = 0; k < 3; ++k)
+            if (std::abs(imagen.rgba[i + k] - rgb[k]) > 1) return true;
+        return false;
+    };
+    for (const auto& p : viga) {
+        SCOPED_TRACE("viga en el pixel (" + std::to_string(p[0]) + ", " + std::to_string(p[1]) + ")");
+        bool hay = false;
+        for (int dy = -3; dy <= 3 && !hay; ++dy) hay = dibujado(p[0], p[1] + dy);
+        EXPECT_TRUE(hay);
+    }
 }
 
 // Every status-bar panel shows its text whole, on the bar: the frame's layout 2 as a wide child-window

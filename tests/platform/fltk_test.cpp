@@ -24,6 +24,7 @@
 #include <FL/fl_draw.H>
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -564,8 +565,8 @@ TEST_F(VentanasReales, DialogoSinTituloSinBordeYDentroDeLaPantalla) {
 
 // The progress strip of an optimisation is one row inside the screen: the bar, the iteration "/" its
 // limit, "Fp/Fv:" and the two values " /" apart, left to right in that order, all in one row of the
-// dialog, placed at the screen fractions it asks for (734.375 / 1280, 741.84 / 800) as far as the screen
-// lets it be seen whole.
+// dialog, placed at the fractions it asks for (734.375 / 1280, 741.84 / 800) of the frame's client area
+// as far as that area lets it be seen whole.
 TEST_F(VentanasReales, TiraDeProgresoEnUnaFilaDentroDeLaPantalla) {
     ASSERT_NE(abre_marco(), nullptr);
     app::dia_Progreso(0, 10, 0.0f, 0.0f, " ");
@@ -592,8 +593,14 @@ TEST_F(VentanasReales, TiraDeProgresoEnUnaFilaDentroDeLaPantalla) {
     EXPECT_LT(w->h(), 2 * 24);  // one row of fields
     EXPECT_LE(w->x() + w->w(), Fl::x() + Fl::w());
     EXPECT_LE(w->y() + w->h(), Fl::y() + Fl::h());
-    EXPECT_EQ(w->x(), std::min(static_cast<int>(Fl::w() * 734.375 / 1280.0), Fl::x() + Fl::w() - w->w()));
-    EXPECT_EQ(w->y(), std::min(static_cast<int>(Fl::h() * 741.84 / 800.0), Fl::y() + Fl::h() - w->h()));
+    ASSERT_EQ(kit::selecciona_ventana(0), 0);
+    const kit::Medidas f = kit::medidas_ventana();
+    EXPECT_EQ(w->x(), std::max(f.izquierda_cliente,
+                               std::min(f.izquierda_cliente + static_cast<int>(f.ancho * 734.375 / 1280.0),
+                                        f.izquierda_cliente + f.ancho - w->w())));
+    EXPECT_EQ(w->y(), std::max(f.arriba_cliente,
+                               std::min(f.arriba_cliente + static_cast<int>(f.alto * 741.84 / 800.0),
+                                        f.arriba_cliente + f.alto - w->h())));
     const Window marco_tira = prueba::superior(fl_xid(w));
     app::dia_Progreso(11, 10, 0.0f, 0.0f, " ");
     EXPECT_EQ(vr::dialogo_fl(148), nullptr);

@@ -11,6 +11,7 @@
 #include <FL/Fl_Window.H>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -127,11 +128,15 @@ TEST_F(VentanaModeloEnPantalla, PorticoWithNumbersAndLegendAsOffScreen) {
     std::size_t n_fondo = 0;
     for (std::size_t i = 0; i + 3 < foto.rgba.size(); i += 4) n_fondo += es(foto, i, fondo) ? 1 : 0;
     EXPECT_GT(static_cast<double>(n_fondo) / static_cast<double>(foto.rgba.size() / 4), 0.5);
-    // The model's extent in the model window: the 6 x 4 m frame framed 1.5 times over the drawing
-    // rectangle by the side that fits (pixels per metre p = min(w / 9, h / 6)), centred; the pixels
-    // other than the background below the title strip and left of the legend (the node numbers sit
-    // beside their nodes, within the tolerance).
-    const auto& r = view3d::dibujo_ventana.MarcoDibujo;
+    // The model's extent in the model window: the 6 x 4 m frame framed 1.5 times over the rectangle the
+    // model is drawn in (the drawing rectangle less the title or logo band, the footer and the legend) by
+    // the side that fits (pixels per metre p = min(w / 9, h / 6)), centred; the pixels other than the
+    // background below the title strip and left of the legend (the node numbers sit beside their nodes,
+    // within the tolerance).
+    const view3d::DibujoVentana& d = view3d::dibujo_ventana;
+    const std::array<double, 4> r{d.MarcoDibujo[0], d.MarcoDibujo[1] - d.AnchoLeyenda,
+                                  d.MarcoDibujo[2] + d.AltoPie,
+                                  d.MarcoDibujo[3] - std::max(d.AltoCabecera, d.AltoLogo)};
     const double w = r[1] - r[0], h = r[3] - r[2];
     const double ppm = std::min(w / 9.0, h / 6.0);
     int x0 = real.ancho, x1 = -1, y0 = real.alto, y1 = -1;

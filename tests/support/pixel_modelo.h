@@ -15,9 +15,10 @@
 namespace prueba {
 
 // The pixel (from the top left) of a model point under the window's current view, projected through the
-// window's own matrices.
+// window's own matrices and viewport (a part of the window: rows are counted from the window's top).
 inline std::array<int, 2> pixel_modelo(int ventana, double x, double y, double z = 0.0) {
     static_cast<void>(kit::selecciona_ventana(ventana));
+    const int alto = kit::medidas_ventana().alto;
     static_cast<void>(kit::selecciona_gl(ventana));
     view3d::MatricesPicking();
     std::array<GLdouble, 16> mv{}, pr{};
@@ -27,7 +28,7 @@ inline std::array<int, 2> pixel_modelo(int ventana, double x, double y, double z
     glGetIntegerv(GL_VIEWPORT, vp.data());
     GLdouble wx = 0, wy = 0, wz = 0;
     EXPECT_EQ(gluProject(x, y, z, mv.data(), pr.data(), vp.data(), &wx, &wy, &wz), GL_TRUE);
-    return {static_cast<int>(std::lround(wx)), vp[3] - static_cast<int>(std::lround(wy))};
+    return {static_cast<int>(std::lround(wx)), alto - static_cast<int>(std::lround(wy))};
 }
 
 }  // namespace prueba

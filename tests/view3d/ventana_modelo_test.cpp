@@ -56,11 +56,19 @@ class VentanaModelo : public prueba::ModeloGl {
             },
             true);
     }
-    // The pixel of a model point (x, y) in the plane XY view: the box centre (xc, yc) at the drawing
+    // The rectangle the model is framed in (X0, X1, Y0, Y1): the drawing rectangle less the margins the
+    // last drawing took: the title lines or the logo letters at the top, whichever is higher, the footer
+    // at the bottom and the legend at the right.
+    [[nodiscard]] static std::array<double, 4> rectangulo() {
+        const view3d::DibujoVentana& d = view3d::dibujo_ventana;
+        const auto& r = d.MarcoDibujo;
+        return {r[0], r[1] - d.AnchoLeyenda, r[2] + d.AltoPie, r[3] - std::max(d.AltoCabecera, d.AltoLogo)};
+    }
+    // The pixel of a model point (x, y) in the plane XY view: the box centre (xc, yc) at the model
     // rectangle's centre and the framed width W = 1.5 x the box width spread over the rectangle's width.
     [[nodiscard]] static std::array<double, 2> pixel_previsto(double x, double y, double xc, double yc,
                                                               double ancho_caja) {
-        const auto& r = view3d::dibujo_ventana.MarcoDibujo;
+        const auto r = rectangulo();
         const double w = r[1] - r[0], h = r[3] - r[2];
         const double ppu = w / (1.5 * ancho_caja);
         return {r[0] + w / 2.0 + (x - xc) * ppu, r[2] + h / 2.0 + (y - yc) * ppu};
@@ -105,7 +113,7 @@ TEST_F(VentanaModelo, BackgroundNodesAndElementColours) {
     const auto m = pixel_previsto(2.0, 1.5, 4.0, 1.5, 8.0);
     EXPECT_TRUE(parecido(pixel(static_cast<int>(m[0]), static_cast<int>(m[1])),
                          prueba::rgb_paleta(view3d::paleta.Elemento.numero)));
-    const auto& r = view3d::dibujo_ventana.MarcoDibujo;
+    const auto r = rectangulo();
     EXPECT_NEAR(view3d::ajustes_dibujo.LongPorPixel, 12.0 / (r[1] - r[0]), 1e-5);
 }
 
@@ -135,20 +143,13 @@ TEST_F(VentanaModelo, SelectedElementWiderInRed) {
 
 // voladizo.ptk: L = 2 m along X, P = 10 kN, E I = 2100 kN m2: the tip moves P L^3 / 3 E I = 0.0126984 m
 // down, times the amplification factor, divided by LongPorPixel in pixels. The undeformed line stays
-// with NoDeformada.
+// with NoDeformada, level with the clamped end. (The amplification factor's title line takes room from the
+// model's rectangle, so the tip is measured against the undeformed line of the same picture.)
 TEST_F(VentanaModelo, DeformedCantileverTipMovesByTheClosedForm) {
     ASSERT_NO_FATAL_FAILURE(prepara(prueba::fixture_vista("voladizo.ptk")));
     ASSERT_NO_FATAL_FAILURE(ventana(kAncho, kAlto));
     view3d::PreprocesoModelo();
     ASSERT_EQ(store::estado_general.IESTADO, 0) << muestra(mensajes());
-    const auto antes = extremos(modelo_realimentado());
-    ASSERT_FALSE(antes.empty());
-    float xmax = -1e9f, ytip = 0.0f;
-    for (const auto& v : antes)
-        if (v[0] > xmax) {
-            xmax = v[0];
-            ytip = v[1];
-        }
     constexpr float kFactor = 50.0f;
     view3d::ajustes_dibujo.FactorDeformada = kFactor;
     view3d::ajustes_dibujo.NoDeformada = 1;
@@ -157,10 +158,20 @@ TEST_F(VentanaModelo, DeformedCantileverTipMovesByTheClosedForm) {
     const double lpp = view3d::ajustes_dibujo.LongPorPixel;
     const double esperado = kFactor * 10.0 * 8.0 / (3.0 * 2.1e8 * 1.0e-5) / lpp;
     const auto despues = extremos(modelo_realimentado());
+    ASSERT_FALSE(despues.empty());
+    float xmin = 1e9f, xmax = -1e9f;
+    for (const auto& v : despues) {
+        xmin = std::min(xmin, v[0]);
+        xmax = std::max(xmax, v[0]);
+    }
+    // the clamped end does not move: both lines start there, at one height
+    float yraiz = 0.0f;
+    for (const auto& v : despues)
+        if (std::abs(v[0] - xmin) < 1.0f) yraiz = v[1];
     bool deformado = false, original = false;
     for (const auto& v : despues) {
-        if (std::abs(v[0] - xmax) < 2.0f && std::abs((ytip - v[1]) - esperado) < 1.5) deformado = true;
-        if (std::abs(v[0] - xmax) < 2.0f && std::abs(v[1] - ytip) < 1.0f) original = true;
+        if (std::abs(v[0] - xmax) < 2.0f && std::abs((yraiz - v[1]) - esperado) < 1.5) deformado = true;
+        if (std::abs(v[0] - xmax) < 2.0f && std::abs(v[1] - yraiz) < 1.0f) original = true;
     }
     EXPECT_TRUE(deformado) << "expected a drop of " << esperado << " px";
     EXPECT_TRUE(original);
@@ -412,10 +423,11 @@ TEST_F(VentanaModelo, ModelWithOnlyPointsSetsTheStateWord) {
 
 // Keys, drags and the zoom window change the view state as their cases say (the arrows turn the view in
 // every mode but pan and, up and down, zoom); a 90-degree turn about Z
-// by a drag moves a node's pixel as computed by hand.
+// by a drag moves a node's pixel as computed by hand. The window is square: the truss turned upright,
+// 8 units at the width's 800 / 12 pixels a unit, fits below the title.
 TEST_F(VentanaModelo, NavigationByKeysDragsWheelAndZoomWindow) {
     ASSERT_NO_FATAL_FAILURE(prepara(prueba::fixture_vista("cercha.ptk")));
-    ASSERT_NO_FATAL_FAILURE(ventana(kAncho, kAlto));
+    ASSERT_NO_FATAL_FAILURE(ventana(kAncho, kAncho));
     view3d::PreprocesoModelo();
     auto& p = view3d::params_interaccion;
     auto& v = p.vista;
@@ -492,7 +504,8 @@ TEST_F(VentanaModelo, NavigationByKeysDragsWheelAndZoomWindow) {
     EXPECT_TRUE(hay_vertice(vs, pixel_previsto(4.0 - 1.5, 1.5, 4.0, 1.5, 8.0)));
     EXPECT_TRUE(hay_vertice(vs, pixel_previsto(4.0 + 1.5, 1.5 + 4.0, 4.0, 1.5, 8.0)));  // node 1
     v = inicial;
-    // the zoom window: a box of 200 x 100 px around the centre: f = min(W / 200, H / 100)
+    // the zoom window: a box of 200 x 100 px around the centre: f = min(W / 200, H / 100), W x H the
+    // model's rectangle
     kit::sin_pantalla::guion("mouse move 1 300 250\nmouse up 1 500 350\n");
     kit::Mensaje m;
     m.tipo = kit::kRatonPulsado;
@@ -501,7 +514,9 @@ TEST_F(VentanaModelo, NavigationByKeysDragsWheelAndZoomWindow) {
     m.y = 250;
     m.ventana = ventana_;
     view3d::DibujaBandaElastica(kit::kRatonPulsado, m);
-    const double f = std::min(static_cast<float>(ancho_) / 200.0f, static_cast<float>(alto_) / 100.0f);
+    const auto r = rectangulo();
+    const double f =
+        std::min(static_cast<float>(r[1] - r[0]) / 200.0f, static_cast<float>(r[3] - r[2]) / 100.0f);
     EXPECT_NEAR(v.EscalaX, f, 1e-6);
     // ended by anything but a release: nothing
     v = inicial;
@@ -512,7 +527,7 @@ TEST_F(VentanaModelo, NavigationByKeysDragsWheelAndZoomWindow) {
 
 // "Ajustar a ventana" after turns, pans and zooms: at the initial angles it gives the initial view back;
 // turned a quarter about Z (the 8 x 3 box stands 3 wide and 8 tall), and also flipped over, the three
-// nodes span 8 / 1.5 of the drawing rectangle's height (the framing's margin) around its centre, whatever
+// nodes span 8 / 1.5 of the model rectangle's height (the framing's margin) around its centre, whatever
 // the pan and zoom before.
 TEST_F(VentanaModelo, FitToWindowWhateverTheAngles) {
     ASSERT_NO_FATAL_FAILURE(prepara(prueba::fixture_vista("cercha.ptk")));
@@ -527,7 +542,7 @@ TEST_F(VentanaModelo, FitToWindowWhateverTheAngles) {
     EXPECT_NEAR(v.EscalaX, 1.0, 1e-9);
     EXPECT_NEAR(v.TraslX, inicial.TraslX, 1e-9);
     EXPECT_NEAR(v.TraslY, inicial.TraslY, 1e-9);
-    const auto& r = view3d::dibujo_ventana.MarcoDibujo;
+    const auto r = rectangulo();
     const double w = r[1] - r[0], h = r[3] - r[2];
     struct Caso {
         const char* id;
@@ -555,6 +570,44 @@ TEST_F(VentanaModelo, FitToWindowWhateverTheAngles) {
         EXPECT_NEAR(0.5 * (x0 + x1), r[0] + w / 2.0, 1.5);
         EXPECT_NEAR(0.5 * (y0 + y1), r[2] + h / 2.0, 1.5);
     }
+}
+
+// A view nobody moved since its fit is fitted again when its window changes size; one the user zoomed
+// keeps its zoom. cercha.ptk turned a quarter about Z stands 3 wide and 8 tall: fitted, its nodes span
+// 8 / 1.5 of the model rectangle's height, in the 800 x 600 window and again once the window is 800 x 1000
+// (the scales of the smaller window would fill about 531 / 928 of that).
+TEST_F(VentanaModelo, AResizeFitsAnUntouchedViewAgainAndKeepsAZoom) {
+    ASSERT_NO_FATAL_FAILURE(prepara(prueba::fixture_vista("cercha.ptk")));
+    ASSERT_NO_FATAL_FAILURE(ventana(kAncho, kAlto));
+    view3d::PreprocesoModelo();
+    auto& v = view3d::params_interaccion.vista;
+    v.GiroZ += 90.0;
+    view3d::ajusta_vista_a_ventana();
+    const auto alto_nudos = [&] {
+        const auto vs = extremos(modelo_realimentado());
+        double y0 = 1e9, y1 = -1e9;
+        for (const auto& p : vs) {
+            y0 = std::min(y0, static_cast<double>(p[1]));
+            y1 = std::max(y1, static_cast<double>(p[1]));
+        }
+        return y1 - y0;
+    };
+    const auto redimensiona = [&](int alto) {
+        kit::cambia_tamano(ventana_, kAncho, alto);
+        view3d::AjustaVentanaModelo(1);
+        view3d::DibujoModelo();
+    };
+    view3d::DibujoModelo();
+    const auto r = rectangulo();
+    EXPECT_NEAR(alto_nudos(), (r[3] - r[2]) / 1.5, 1.5);
+    redimensiona(1000);
+    ASSERT_GT(view3d::dibujo_ventana.AltoVentana, static_cast<float>(alto_ + 300));
+    const auto mayor = rectangulo();
+    EXPECT_NEAR(alto_nudos(), (mayor[3] - mayor[2]) / 1.5, 1.5);
+    view3d::rueda_vista(4);  // the user zooms in
+    const view3d::EstadoVista movida = v;
+    redimensiona(kAlto);
+    EXPECT_EQ(v, movida);
 }
 
 TEST(AngulosVista, CameraCases) {
