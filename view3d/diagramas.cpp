@@ -1,11 +1,14 @@
 // diagramas.cpp: the result drawing of the model window into display list 2312: diagrams of forces,
 // stresses, displacements and properties along the bars in the graduated, linear and solid styles, or,
-// for the reactions and nodal forces, one component at every node as arrows and arcs. Called by the
+// for the reactions and nodal forces, one component at every node as arrows and arcs; the values written
+// on the diagrams (each bar's ends and the peaks of its law) and the automatic factor of the deformed
+// shape. Called by the
 // model drawing (conductor.cpp); calls FactoresDiagramas and DatosLeyes (leyes_dibujo.cpp), the nodal
 // symbols of the loads (cargas_dibujo.cpp), the node, element and result queries, lines, polygons,
 // colour ranges and texts of the view.
 // Blocks:  reads AjustesDibujo, EscalasDibujo, SeleccionRaton (quantity, drawing model), the model's
-//          sizes; writes FactoresDiagrama, FactoresFuerzas and the range of the shown quantity.
+//          sizes, the text state (the value font's size); writes FactoresDiagrama, FactoresFuerzas,
+//          rotulos_diagramas and the range of the shown quantity.
 #include <GL/gl.h>
 
 #include <algorithm>
@@ -228,8 +231,8 @@ void diagrama_elemento(std::string_view nombre, std::int32_t caso, std::int32_t 
         }
         if (!valores_escritos) continue;
         const Marco marco{p1, gx, gy, gz, plano == 'z'};
-        // on the outline (on the axis in the graduated style); the first end's text 0.05 L0 inside the bar,
-        // the second's 0.1 L0, the longer text being read from its start
+        // on the outline (on the axis in the graduated style); a text runs rightwards from its place, so the
+        // first end's stands 0.05 L0 inside the bar and the second's 0.1 L0
         const auto ordenada = [&](int i) {
             return estilo == Estilo::graduado ? 0.0f : F * v[static_cast<std::size_t>(i)];
         };
@@ -376,7 +379,8 @@ void RepFuerzasNudos(std::int32_t caso) {
 // RepDiagramas = REPresenta los DIAGRAMAS: list 2312 for the style name.
 //   estilo [in] "LineasGraduadas", "DiagramasLineales", "DiagramasSolidos" or "Activos"
 // Blocks:  reads AjustesDibujo (styles, scales, case, values), SeleccionRaton (quantity, drawing model),
-//          the model's element flags; writes FactorDiagrama.
+//          the model's element flags; writes FactorDiagrama, EscalaDibujada (FactorDiagrama when the
+//          style drawn is linear or solid, else 0) and rotulos_diagramas (emptied first).
 // Notes:   the list is emptied when the model has no bars, the quantity is "GEOM", the style is graduated
 //          without the linear model, or no style flag that the name asks for is on. FactorDiagrama =
 //          EscalaDiagramas max(TamanoModelo / 5, 50 LongPorPixel) / min(max(|L(1)|, |L(n - 2)|, 1e-12),
