@@ -98,9 +98,9 @@ bool avisa_caso(std::int32_t caso) {
 
 // dia_ResulAnalisisDiag = DIAlogo RESULtados del ANALISIS: DIAGramas: dialog 205.
 // Blocks:  reads the model's NHC, NESF and first group kind and the structure type TIPEST; on "Aceptar"
-//          writes EstiloLineal := 1, MagMostrada by the radio button on ("DESP", "ESFU", "TENS"), each
-//          kind's case, factor (a whole number 0..200 stored as a real) and component (list position
-//          from 1, for displacements the degree's number); any other exit changes nothing.
+//          writes EstiloLineal := 1, ValoresDiagramas := 1, MagMostrada by the radio button on ("DESP",
+//          "ESFU", "TENS"), each kind's case, factor (a whole number 0..200 stored as a real) and component
+//          (list position from 1, for displacements the degree's number); any other exit changes nothing.
 // Notes:   lists by the first group's kind: "BNAE" DX DY DZ, the first NESF/2 forces, "Sigma x";
 //          "BNRE" six degrees of freedom, NESF/2 forces, six bar stresses; plane elements DX DY, NESF
 //          forces, ten stresses; of the degrees of freedom only those the structure type can move in (a
@@ -165,7 +165,9 @@ void dia_ResulAnalisisDiag() {
     }
     const int boton = kit::muestra_dialogo(kit::Modo::modal, 50, 200, 0);
     if (boton == kAceptar) {
+        // the line diagrams, with their values: an engineer reads the figures off the drawing
         view3d::ajustes_dibujo.EstiloLineal = 1;
+        view3d::ajustes_dibujo.ValoresDiagramas = 1;
         int elegido = 0;
         static_cast<void>(kit::lee_radio(kDesplazamientos, elegido));
         for (std::size_t n = 0; n < c.size(); ++n) {

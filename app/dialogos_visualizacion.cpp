@@ -292,7 +292,9 @@ void aplica(store::Texto<4>& magnitud_aplicada) {
 //   minimo, maximo [in] the range of the track bar 1017 and the spinner 1015 (the dispatcher: 0, 1000)
 // Blocks:  AjustesDibujo FactorDeformada (a whole number of the range), TamanoPerfiles (put back by
 //          "Cancelar"); IESTADO -1 at the frame's close request.
-// Notes:   semi-modeless, centred. A new value of the spinner moves the track bar to it, else a new
+// Notes:   semi-modeless, centred. A factor below 1 on entry is replaced by the automatic one of the
+//          shown case (factor_deformada_automatico; unchanged when there is none), drawn at once.
+//          A new value of the spinner moves the track bar to it, else a new
 //          position of the track bar sets the spinner; either way the factor takes it and the model is
 //          rebuilt and drawn at once. "Aceptar" keeps it; "Cancelar" (2) puts back both factors as they
 //          were on entry and rebuilds the model.
@@ -300,7 +302,17 @@ void dia_Deformada(std::string_view modo, int minimo, int maximo) {
     static_cast<void>(modo);
     AjustesDibujo& a = ajustes_dibujo;
     const float factor = a.FactorDeformada, perfiles = a.TamanoPerfiles;
-    int aplicado = static_cast<int>(factor), posicion = aplicado;
+    int aplicado = static_cast<int>(factor);
+    // A model drawn undeformed opens on the factor that shows its deformation (drawn at once): the
+    // largest translation a tenth of the model's size.
+    if (aplicado <= 0) {
+        aplicado = std::clamp(view3d::factor_deformada_automatico(a.CasoMostrado, maximo), 0, maximo);
+        if (aplicado > 0) {
+            a.FactorDeformada = static_cast<float>(aplicado);
+            PreprocesoModelo();
+        }
+    }
+    int posicion = aplicado;
     kit::registra_dialogo(kDialogoDeformada, {"Deformada de la estructura", 200, 70, kCampos124});
     if (kit::carga_dialogo(kDialogoDeformada) != 0) return;
     kit::rango_campo(kDeslizador, minimo, maximo);

@@ -19,8 +19,12 @@
 //   of end values drawn 0.05 L inside the element.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace view3d {
 
@@ -50,8 +54,24 @@ extern FactoresFuerzas factores_fuerzas;
 struct FactoresDiagrama {
     float FactorDiagrama = 0.0f;  // of the current drawing
     float FactorElemento = 0.0f;  // of the element being drawn (FactorDiagrama times its drawing sign)
+    float EscalaDibujada = 0.0f;  // FactorDiagrama when the last drawing drew ordinates (linear or solid
+                                  // diagrams), else 0: the scale the model window's title states
 };
 extern FactoresDiagrama factores_diagrama;
+
+// A value written on a diagram (ValoresDiagramas): its element, station (0 .. n - 1, kEstacionMedia for
+// the one value of a constant law), the node of an end value (0 inside the bar), its place in model
+// coordinates and its text.
+struct RotuloDiagrama {
+    std::int32_t elemento = 0;
+    int estacion = 0;
+    std::int32_t nudo = 0;
+    std::array<float, 3> punto{};
+    std::string texto;
+};
+// The values the last RepDiagramas wrote, in the order written.
+extern std::vector<RotuloDiagrama> rotulos_diagramas;
+inline constexpr int kEstacionMedia = -1;  // the middle of the bar
 
 inline constexpr int kArcoSegmentos = 15;
 inline constexpr double kPasoArco = 0.3365992128846429;  // rad
@@ -93,8 +113,23 @@ void RepCargasElementos(std::int32_t elemento, std::int32_t caso, double factor)
 // --- diagramas.cpp: diagrams, reactions and nodal forces ---
 // RepDiagramas = REPresenta los DIAGRAMAS: the diagrams of the shown quantity in a style
 // ("LineasGraduadas", "DiagramasLineales", "DiagramasSolidos" or "Activos") into list 2312; reactions
-// and nodal forces for "REAC" and "FUNU".
+// and nodal forces for "REAC" and "FUNU". With ValoresDiagramas each bar's values at its ends and at the
+// peaks of its law are written (estaciones_rotuladas), an end value once at a node where the bars
+// meeting give the same text, and a value left out where it would overlap one written before
+// (elements in order, in each the first end, the second, then the peaks).
 void RepDiagramas(std::string_view estilo);
+// estaciones_rotuladas: the stations of a law whose values are written: the first and the last, then
+// each interior station where the law turns from rising to falling or back, in order; a constant law
+// gives kEstacionMedia alone.
+[[nodiscard]] std::vector<int> estaciones_rotuladas(std::span<const float> valores);
+// texto_valor_diagrama: a diagram value as written: three significant figures ("12", "-8.5", "0.0105"), whole
+// numbers from 1000 to 999999, an exponent beyond; "0" when its magnitude is at most a millionth of
+// referencia.
+[[nodiscard]] std::string texto_valor_diagrama(double valor, double referencia);
+// factor_deformada_automatico: the whole amplification of the displacements that draws the largest
+// translation of the drawn nodes in the case as a tenth of TamanoModelo, from 1 to maximo; 0 without
+// results, when a node's displacements cannot be had or when no node moves.
+[[nodiscard]] int factor_deformada_automatico(std::int32_t caso, int maximo);
 // RepFuerzasNudos = REPresenta las FUERZAS en NUDOS: the chosen component of the reactions or nodal
 // forces of one case at every drawn, unselected node, into the open list.
 void RepFuerzasNudos(std::int32_t caso);

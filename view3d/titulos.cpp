@@ -16,6 +16,7 @@
 #include "store/store.h"
 #include "view3d/ajustes_dibujo.h"
 #include "view3d/bloques_marco.h"
+#include "view3d/cargas_diagramas.h"
 #include "view3d/paletas.h"
 #include "view3d/textos.h"
 #include "view3d/ventana_modelo.h"
@@ -92,8 +93,10 @@ void fin_pixeles() {
 //          a special design problem (IDPU not "TOEF") keeps line 1, its drawing's title, and has no
 //          other line, whatever the quantity; line 2 the non-linear state when
 //          iterations were made; then the quantity's line (unit labels of ControlProblema), the loads'
-//          line when loads are shown, the result's line, and "Factor de amplificación de
-//          desplazamientos: " with FactorDeformada (I4) when it is above 0.
+//          line when loads are shown, the result's line, "Escala de diagramas: 1 " + the length unit
+//          + " = " + the value one length unit of ordinate stands for and the quantity's unit, when
+//          the last diagrams drawn had ordinates, and "Factor de amplificación de desplazamientos: "
+//          with FactorDeformada (I4) when it is above 0.
 // Notes:   a failed restriction query shows "En TextoInfoModel" (SEGUIR) and leaves IESTADO 1.
 void TextoInfoModel(std::string_view magnitud) {
     AjustesDibujo& a = ajustes_dibujo;
@@ -132,25 +135,30 @@ void TextoInfoModel(std::string_view magnitud) {
     auto siguiente = [&](const std::string& texto) {
         if (n < static_cast<int>(lineas.size())) lineas[static_cast<std::size_t>(n++)] = texto;
     };
+    std::string unidad;  // of the quantity's values, which the diagrams' scale states
+    // the quantity's line: its name and unit, and what follows the unit
+    auto con_unidad = [&](std::string_view nombre, const store::Texto<6>& etiqueta,
+                          std::string_view resto = "") {
+        unidad = u(etiqueta);
+        siguiente(std::string(nombre) + " (" + unidad + std::string(resto) + ")");
+    };
     if (es(magnitud, "GEOM")) {
         siguiente("Geometría (" + u(e.ETQ_LONG) + ")");
     } else if (es(magnitud, "MATE")) {
         if (en_rango(a.IndiceMaterial, kMateriales))
-            siguiente(std::string(kMateriales[a.IndiceMaterial - 1]) + " (" +
-                      u(e.ETQ_MAT[a.IndiceMaterial - 1]) + ")");
+            con_unidad(kMateriales[a.IndiceMaterial - 1], e.ETQ_MAT[a.IndiceMaterial - 1]);
     } else if (es(magnitud, "PROP")) {
         if (en_rango(a.IndicePropiedad, kPropiedades))
-            siguiente(std::string(kPropiedades[a.IndicePropiedad - 1]) + " (" +
-                      u(e.ETQ_PROP[a.IndicePropiedad - 1]) + ")");
+            con_unidad(kPropiedades[a.IndicePropiedad - 1], e.ETQ_PROP[a.IndicePropiedad - 1]);
     }
     if (a.VerCargas != 0 && c <= m.NECS + m.NECC)
         siguiente("Cargas aplicadas (" + u(e.ETQ_FUER) + ", " + u(e.ETQ_LONG) + ", " + u(e.ETQ_TEMP) + ")");
     if (es(magnitud, "DESP")) {
         const int k = a.ComponenteDesplazamientos;
         if (k == 0)
-            siguiente("Desplazamientos |D| (" + u(e.ETQ_DESP[0]) + ")");
+            con_unidad("Desplazamientos |D|", e.ETQ_DESP[0]);
         else if (en_rango(k, kDesplazamientos))
-            siguiente(std::string(kDesplazamientos[k - 1]) + " (" + u(e.ETQ_DESP[k - 1]) + ")");
+            con_unidad(kDesplazamientos[k - 1], e.ETQ_DESP[k - 1]);
     } else if (es(magnitud, "FUNU") || es(magnitud, "REAC")) {
         const bool funu = es(magnitud, "FUNU");
         const int k = funu ? a.ComponenteFuerzasNudos : a.ComponenteReacciones;
@@ -160,17 +168,16 @@ void TextoInfoModel(std::string_view magnitud) {
     } else if (es(magnitud, "ESFU")) {
         const int k = a.ComponenteEsfuerzos;
         if (m.HAYBNAE != 0 && m.HAYBNRE == 0 && k == 2)
-            siguiente("Densidad de energía de deformación (" + u(e.ETQ_TEN) + ")");
+            con_unidad("Densidad de energía de deformación", e.ETQ_TEN);
         else if (en_rango(k, kEsfuerzos))
-            siguiente(std::string(kEsfuerzos[k - 1]) + " (" + u(e.ETQ_ESF[k - 1]) +
-                      (k == 1 ? ", tracción +)" : ")"));
+            con_unidad(kEsfuerzos[k - 1], e.ETQ_ESF[k - 1], k == 1 ? ", tracción +" : "");
     } else if (es(magnitud, "TENS")) {
         const int k = a.ComponenteTensiones;
         const bool planos = m.HAYEPTP != 0 || m.HAYEPDP != 0;
         if (!planos && en_rango(k, kTensionesBarras))
-            siguiente(std::string(kTensionesBarras[k - 1]) + " (" + u(e.ETQ_TEN) + ")");
+            con_unidad(kTensionesBarras[k - 1], e.ETQ_TEN);
         else if (planos && en_rango(k, kTensionesPlanos))
-            siguiente(std::string(kTensionesPlanos[k - 1]) + " (" + u(e.ETQ_TEN) + ")");
+            con_unidad(kTensionesPlanos[k - 1], e.ETQ_TEN);
     } else if (es(magnitud, "REST")) {
         store::Texto<4> tipo;
         if (ganchos_vista.TipoRestriccion && ganchos_vista.TipoRestriccion(tipo) != 0) {
@@ -179,6 +186,13 @@ void TextoInfoModel(std::string_view magnitud) {
             return;
         }
         siguiente(tipo == "PAND" ? "Restricciones de tensión/pandeo" : "Restricciones de tensión");
+    }
+    // The ordinates of the line and solid diagrams: how much one length unit of the drawing stands for.
+    const float escala = factores_diagrama.EscalaDibujada;
+    if (escala > 0.0f) {
+        const std::string valor = texto_valor_diagrama(1.0 / static_cast<double>(escala), 0.0);
+        siguiente("Escala de diagramas: 1 " + u(e.ETQ_LONG) + " = " + valor +
+                  (unidad.empty() ? "" : " " + unidad));
     }
     if (a.FactorDeformada > 0.0f)
         siguiente("Factor de amplificación de desplazamientos: " +

@@ -107,6 +107,27 @@ TEST_F(DialogoDiagramas, AcceptStoresTheChoicesAndDraws) {
     EXPECT_TRUE(en_transcripcion("10011 = 6 \"Mz\""));
 }
 
+// The portal under the wind (case 1), its bending moments chosen and accepted with the values and the
+// coloured lines off: the line diagrams are drawn with their values, by hand (slope-deflection, the beam 2/3
+// as stiff as a column): 12 kN m at the bases, 8 at the column tops and the beam's ends, the beam's first end
+// written once with the column top it meets; the title states the ordinates' scale in the moment's unit.
+TEST_F(DialogoDiagramas, AcceptedMomentsOfThePortalCarryTheirValues) {
+    ASSERT_NO_FATAL_FAILURE(analiza("portico.ptk"));
+    auto& a = app::ajustes_dibujo;
+    a.ValoresDiagramas = 0;
+    a.EstiloGraduado = 0;
+    kit::sin_pantalla::guion("set 205 10002 1\nset 205 10009 1\nset 205 10011 6\npush 10004 205\n");
+    app::dia_ResulAnalisisDiag();
+    EXPECT_EQ(a.ValoresDiagramas, 1);
+    std::vector<std::string> textos;
+    for (const view3d::RotuloDiagrama& r : view3d::rotulos_diagramas) textos.push_back(r.texto);
+    EXPECT_EQ(textos, (std::vector<std::string>{"-12", "8", "-8", "-12", "8"}));
+    const std::string momento(store::control_problema.etiquetas.ETQ_ESF[5].recortado());
+    const std::string escala(a.LineasTitulo[2].recortado());
+    EXPECT_TRUE(escala.starts_with("Escala de diagramas: 1 m = ") && escala.ends_with(" " + momento))
+        << escala;
+}
+
 // The portal frame lies in plane XY: its displacement list is DX, DY, GZ, so no zero diagram DZ is
 // offered, and its third item draws the rotation GZ, degree of freedom 6; the dialog opened again shows
 // GZ chosen. Opened while the model shows no diagram (its geometry), the dialog has "Esfuerzos" on, and

@@ -56,6 +56,39 @@ TEST_F(DialogosVisualizacion, DeformedShapeCancelPutsBothFactorsBack) {
     EXPECT_FALSE(kit::dialogo_cargado(app::kDialogoDeformada));
 }
 
+// The portal of the examples analysed and drawn undeformed: the deformed-shape dialog opens on the factor
+// that draws the largest translation as a tenth of the model's size, and draws it at once. By hand: the
+// model's size (6 + 4 + 0) / 3 = 10/3 m; the sway of the wind case, slope-deflection with the beam 2/3 as
+// stiff as a column, 128 / (3 EI) = 0.1431 m (EI = 2.1E8 x 142E-8 kN m2 in the frame's plane, axial
+// strain neglected), so (10/3) / 10 / 0.1431 = 2.33: 2. "Cancelar" draws it undeformed again.
+class DeformadaAutomatica : public PruebaCarga {};
+
+TEST_F(DeformadaAutomatica, DeformedShapeOpensOnTheAutomaticFactor) {
+    carga(ejemplo("portico.ptk"));
+    ASSERT_EQ(store::estado_general.IESTADO, 0);
+    orden(app::kOrdenAnalizar);
+    ASSERT_EQ(store::estado_general.IESTADO, 0);
+    auto& a = app::ajustes_dibujo;
+    ASSERT_EQ(a.FactorDeformada, 0.0f);
+    EXPECT_NEAR(a.TamanoModelo, 10.0 / 3.0, 1e-6);
+    constexpr double kSway = 128.0 / (3.0 * 2.1e8 * 142e-8);
+    const int esperado = static_cast<int>(10.0 / 3.0 / 10.0 / kSway);
+    ASSERT_EQ(esperado, 2);
+    std::vector<float> dibujos;
+    app::pendientes.PreprocesoModelo = [&] { dibujos.push_back(a.FactorDeformada); };
+    kit::sin_pantalla::guion("push 1352 124\n");
+    orden(app::kOrdenDeformada);
+    EXPECT_EQ(a.FactorDeformada, static_cast<float>(esperado));
+    EXPECT_EQ(dibujos, (std::vector<float>{static_cast<float>(esperado)}));
+    EXPECT_EQ(lineas_con("  124/1017 = " + std::to_string(esperado)), 1);
+    a.FactorDeformada = 0.0f;
+    dibujos.clear();
+    kit::sin_pantalla::guion("push 2 124\n");
+    app::dia_Deformada("DEFE", 0, 1000);
+    EXPECT_EQ(dibujos, (std::vector<float>{static_cast<float>(esperado), 0.0f}));
+    EXPECT_EQ(a.FactorDeformada, 0.0f);
+}
+
 // "Aplicar" (reached by moving into it) with switches of three pages and the text size 24: the numbers
 // of nodes in the shown quantity's block and in the drawing settings, the supports, the profile names
 // (both copies), the property quantity 6 ("Iz") shown and copied to the drawing, the mesh (which sets the

@@ -476,4 +476,163 @@ TEST_F(CargasDiagramas, DiagramFactorAndDisplacementLaw) {
     for (int i = 0; i < 5; ++i) EXPECT_NEAR(d[static_cast<std::size_t>(i)], tip * i / 4.0, 1e-6) << i;
 }
 
+// The values written on the diagrams, against hand computations (rows below), with ValoresDiagramas on:
+// each bar's ends and the peaks of its law, an end value once where the bars meeting at a node give the
+// same text.
+class Rotulos : public CargasDiagramas {
+  public:
+    struct Rotulo {
+        std::int32_t elemento;
+        int estacion;
+        std::string texto;
+        bool operator==(const Rotulo&) const = default;
+    };
+    friend std::ostream& operator<<(std::ostream& o, const Rotulo& r) {
+        return o << r.elemento << "/" << r.estacion << " \"" << r.texto << "\"";
+    }
+
+  protected:
+    // The Mz diagram of case 1 in the linear style; the values written, in order.
+    std::vector<Rotulo> momentos(const std::string& texto, double rango) {
+        EXPECT_NO_FATAL_FAILURE(lee(texto));
+        v3::AjustesDibujo& a = v3::ajustes_dibujo;
+        v3::seleccion_raton.MagMostrada = "ESFU";
+        a.ComponenteEsfuerzos = 6;
+        a.EstiloLineal = 1;
+        a.ValoresDiagramas = 1;
+        v3::RangoUniforme(rango, -rango, 0.0, "ESFU");
+        v3::RepDiagramas("Activos");
+        std::vector<Rotulo> r;
+        for (const v3::RotuloDiagrama& q : v3::rotulos_diagramas)
+            r.push_back({q.elemento, q.estacion, q.texto});
+        return r;
+    }
+};
+
+struct CasoRotulos {
+    const char* nombre;
+    std::string modelo;
+    double rango;  // of the colours, which the diagram's factor divides
+    std::vector<Rotulos::Rotulo> esperados;
+};
+void PrintTo(const CasoRotulos& c, std::ostream* o) { *o << c.nombre; }
+class RotulosMomentos : public Rotulos, public testing::WithParamInterface<CasoRotulos> {};
+
+TEST_P(RotulosMomentos, EndsAndPeaksOfTheMomentLaws) {
+    EXPECT_EQ(momentos(GetParam().modelo, GetParam().rango), GetParam().esperados);
+}
+
+std::vector<CasoRotulos> casos_rotulos() {
+    return {
+        // The portal of the examples (columns 4 m, beam 6 m, one section, fixed bases) under 10 kN at the
+        // top of the windward column: slope-deflection with the beam's stiffness 2/3 of a column's gives
+        // the joint rotation 8 / EI and the sway angle 32 / (3 EI): base moments 12, column tops and beam
+        // ends 8 kN m (axial strain neglected; three figures agree). Each column's law changes sign on its
+        // way up (zero 2.4 m above the base) and the beam's is antisymmetric: straight laws, no peak. The
+        // beam's first end, 8 at node 2 as the top of column 1, is written once.
+        {"portal",
+         prueba::lee_bytes(prueba::ejemplo_instalado("portico.ptk")),
+         12.0,
+         {{1, 0, "-12"}, {1, 20, "8"}, {2, 20, "-8"}, {3, 0, "-12"}, {3, 20, "8"}}},
+        // A simply supported beam of 4 m under 10 kN at 1 m: M = P a b / L = 10 x 1 x 3 / 4 = 7.5 at
+        // station 5, not at midspan; 0 at the supports.
+        {"point_load",
+         viga(4.0, "ESTADO 1\nCARGAS EN BARRAS\nPUNT 1.0\n1 0 -10.0\n"),
+         10.0,
+         {{1, 0, "0"}, {1, 20, "0"}, {1, 5, "7.5"}}},
+        // Two spans of 4 m under 10 kN/m: the middle support's moment -q L^2 / 8 = -20 (written once, for
+        // both bars), the end reactions 3 q L / 8 = 15 and the span moments 15 x - 5 x^2, 11.2 at
+        // x = 1.4 and 1.6 m (stations 7 and 8 of the first bar, 12 and 13 of the second): a flat top is
+        // written at its first station.
+        {"two_spans",
+         modelo(
+             "EP_NR_XY",
+             ">COORDENADAS\n1 0 0 0\n2 4 0 0\n3 8 0 0\n>RESTRICCIONES\nTODO DZ GX GY\n1 DX DY\n2 DY\n3 DY\n"
+             ">MATERIALES\n1 2.1E8 8.1E7 0.3 78.5 1.2E-5 2.75E5\n"
+             ">PROPIEDADES\n1 28.5E-4 0 0 1.0E-5 1.0E-5 1.0E-5 0.1 0.2 0 0 \"PERFIL\"\n"
+             ">ELEMENTOS\nGRUPO 1 BNR\n1 1 2 1 1\n2 2 3 1 1\n>CARGAS\nESTADO 1\nCARGAS EN BARRAS\nUNIF\n"
+             "1 0 -10.0\n2 0 -10.0\n"),
+         20.0,
+         {{1, 0, "0"}, {1, 20, "-20"}, {1, 7, "11.2"}, {2, 20, "0"}, {2, 12, "11.2"}}},
+    };
+}
+INSTANTIATE_TEST_SUITE_P(Casos, RotulosMomentos, testing::ValuesIn(casos_rotulos()),
+                         [](const testing::TestParamInfo<CasoRotulos>& i) {
+                             return std::string(i.param.nombre);
+                         });
+
+// A value whose place lies nearer to one written before than the wider text is left out: the cantilever
+// of 2 m writes its fixed end's value and its tip's, 1.7 m further along, at a pixel of 1e-5 m; when a
+// pixel is 1 m (the bar 2 pixels long, a text of 5-pixel wide characters metres wide) only the fixed
+// end's (the diagram's scale made small, so that its ordinates do not part the two); with values off,
+// nothing is written.
+TEST_F(Rotulos, OverlappingValuesAreLeftOut) {
+    const std::string texto = prueba::lee_bytes(prueba::fixture_vista("voladizo.ptk"));
+    v3::escalas_dibujo.EscalaDiagramas = 1e-3f;
+    EXPECT_EQ(momentos(texto, 20.0).size(), 2u);
+    v3::ajustes_dibujo.LongPorPixel = 1.0f;
+    v3::RepDiagramas("Activos");
+    ASSERT_EQ(v3::rotulos_diagramas.size(), 1u);
+    EXPECT_EQ(v3::rotulos_diagramas[0].estacion, 0);
+    v3::ajustes_dibujo.ValoresDiagramas = 0;
+    v3::RepDiagramas("Activos");
+    EXPECT_TRUE(v3::rotulos_diagramas.empty());
+}
+
+// The stations written: the ends, then the turns of the law in order; a flat top at its first station;
+// a constant law once, at the middle.
+TEST(EstacionesRotuladas, EndsThenTurns) {
+    struct Caso {
+        std::vector<float> valores;
+        std::vector<int> estaciones;
+    };
+    const std::vector<Caso> casos{
+        {{3.0f, 3.0f, 3.0f}, {v3::kEstacionMedia}},  {{0.0f, 1.0f, 2.0f}, {0, 2}},
+        {{0.0f, 2.0f, 1.0f, 3.0f}, {0, 3, 1, 2}},    {{0.0f, 1.0f, 1.0f, 0.0f}, {0, 3, 1}},
+        {{-12.0f, -2.0f, 8.0000001f, 8.0f}, {0, 3}},  // round-off of a straight law is no turn
+    };
+    for (const Caso& c : casos) EXPECT_EQ(v3::estaciones_rotuladas(c.valores), c.estaciones);
+}
+
+// The texts of the values: three significant figures, whole numbers from 1000, an exponent from a
+// million; a magnitude at most a millionth of the reference is 0.
+TEST(TextoValorDiagrama, ThreeFiguresAndZero) {
+    struct Caso {
+        double valor, referencia;
+        const char* texto;
+    };
+    for (const Caso& c : std::vector<Caso>{{12.0021, 12.0, "12"},
+                                           {-7.99894, 12.0, "-8"},
+                                           {0.0104567, 0.01, "0.0105"},
+                                           {-0.5, 1.0, "-0.5"},
+                                           {1e-15, 12.0, "0"},
+                                           {999.7, 1.0, "1000"},
+                                           {12345.6, 1.0, "12346"},
+                                           {2.5e6, 1.0, "2.5e+06"}})
+        EXPECT_EQ(v3::texto_valor_diagrama(c.valor, c.referencia), c.texto) << c.valor;
+}
+
+// The model window's title states the scale of the ordinates: with the range 12 and TamanoModelo 10 the
+// ordinate factor is (10 / 5) / 12 = 1/6 m per kN m, so 1 m stands for 6 kN m; the graduated style
+// draws no ordinates and states none.
+TEST_F(Rotulos, TitleStatesTheScaleOfTheOrdinates) {
+    ASSERT_NO_FATAL_FAILURE(lee(prueba::lee_bytes(prueba::ejemplo_instalado("portico.ptk"))));
+    v3::AjustesDibujo& a = v3::ajustes_dibujo;
+    a.TamanoModelo = 10.0;
+    v3::seleccion_raton.MagMostrada = "ESFU";
+    a.ComponenteEsfuerzos = 6;
+    v3::RangoUniforme(12.0, -12.0, 0.0, "ESFU");
+    const std::string momento(store::control_problema.etiquetas.ETQ_ESF[5].recortado());
+    for (const int estilo : {1, 2, 3}) {
+        SCOPED_TRACE(estilo);
+        a.EstiloGraduado = estilo == 1 ? 1 : 0;
+        a.EstiloLineal = estilo == 2 ? 1 : 0;
+        a.EstiloSolido = estilo == 3 ? 1 : 0;
+        v3::RepDiagramas("Activos");
+        v3::TextoInfoModel("ESFU");
+        EXPECT_EQ(a.LineasTitulo[2].recortado(),
+                  estilo == 1 ? "" : "Escala de diagramas: 1 m = 6 " + momento);
+    }
+}
+
 }  // namespace

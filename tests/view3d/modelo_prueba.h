@@ -33,6 +33,8 @@ inline void reinicia_vista() {
     view3d::ajustes_dibujo = {};
     view3d::IniAjustesDibujo();
     view3d::escalas_dibujo = {};
+    view3d::factores_diagrama = {};
+    view3d::rotulos_diagramas.clear();
     view3d::seleccion_raton = {};
     view3d::ventanas_modelo = {};
     view3d::BorraSeleccion();
