@@ -58,6 +58,8 @@ struct FactoresDiagrama {
                                   // diagrams), else 0: the scale the model window's title states
 };
 extern FactoresDiagrama factores_diagrama;
+// True when the diagrams of the next drawing ("Activos") draw ordinates, whose scale the title states.
+bool diagramas_con_ordenadas();
 
 // A value written on a diagram (ValoresDiagramas): its element, station (0 .. n - 1, kEstacionMedia for
 // the one value of a constant law), the node of an end value (0 inside the bar), its place in model

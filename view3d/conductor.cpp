@@ -49,7 +49,7 @@ bool hay_diagramas() {
 }
 
 // The decorations of one window (step 4.5 of the drawing pass): loads, numbers and labels, diagrams, the
-// grid and the legend. The title lines are drawn before the model (see pasada_dibujo).
+// grid, the legend and the title, whose height was measured before the view was framed (pasada_dibujo).
 void decoraciones() {
     const AjustesDibujo& a = ajustes_dibujo;
     const DibujoVentana& d = dibujo_ventana;
@@ -67,6 +67,7 @@ void decoraciones() {
         RepDiagramas("Activos");
     RejillaPuntos();
     RangoCol();
+    TituloModelo();
 }
 
 // The drawing pass over every model window.
@@ -95,7 +96,7 @@ void pasada_dibujo() {
         if (d.PasadaSeleccion == 0) {
             // the margins the model keeps out of, known before the view is framed in what they leave
             TextoEsquina();
-            TituloModelo();
+            MideTituloModelo();
             d.AnchoLeyenda = ancho_leyenda();
         }
         VISTASMODEL();

@@ -73,6 +73,15 @@ bool sin_diagramas(std::string_view nombre) {
     return estilo_de(nombre) == Estilo::ninguno;
 }
 
+// True when drawing in this style draws ordinates: line or solid diagrams of element quantities.
+bool ordenadas(std::string_view nombre) {
+    if (sin_diagramas(nombre)) return false;
+    const store::Texto<4>& Q = seleccion_raton.MagMostrada;
+    if (Q == "FUNU" || Q == "REAC") return false;
+    const Estilo estilo = estilo_de(nombre);
+    return estilo == Estilo::lineal || estilo == Estilo::solido;
+}
+
 void lista_vacia() {
     glNewList(kListaDiagramas, GL_COMPILE);
     glEndList();
@@ -376,6 +385,8 @@ void RepFuerzasNudos(std::int32_t caso) {
     }
 }
 
+bool diagramas_con_ordenadas() { return ordenadas("Activos"); }
+
 // RepDiagramas = REPresenta los DIAGRAMAS: list 2312 for the style name.
 //   estilo [in] "LineasGraduadas", "DiagramasLineales", "DiagramasSolidos" or "Activos"
 // Blocks:  reads AjustesDibujo (styles, scales, case, values), SeleccionRaton (quantity, drawing model),
@@ -409,9 +420,7 @@ void RepDiagramas(std::string_view estilo) {
             EstadoElemento("Seleccion", e, seleccionado);
             if (elemento_dibujado(e) && seleccionado == 0) diagrama_elemento(estilo, k, e, divisor);
         }
-        const Estilo dibujado = estilo_de(estilo);
-        if (dibujado == Estilo::lineal || dibujado == Estilo::solido)
-            factores_diagrama.EscalaDibujada = factores_diagrama.FactorDiagrama;
+        if (ordenadas(estilo)) factores_diagrama.EscalaDibujada = factores_diagrama.FactorDiagrama;
     }
     glEndList();
 }

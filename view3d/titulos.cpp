@@ -8,6 +8,8 @@
 #include <GL/gl.h>
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "model/cargas.h"
 #include "model/estado.h"
@@ -188,9 +190,12 @@ void TextoInfoModel(std::string_view magnitud) {
         siguiente(tipo == "PAND" ? "Restricciones de tensión/pandeo" : "Restricciones de tensión");
     }
     // The ordinates of the line and solid diagrams: how much one length unit of the drawing stands for.
-    const float escala = factores_diagrama.EscalaDibujada;
-    if (escala > 0.0f) {
-        const std::string valor = texto_valor_diagrama(1.0 / static_cast<double>(escala), 0.0);
+    // The line is there whenever the diagrams will draw ordinates, so that the title's height is known
+    // before the view is framed; its value is the last drawing's ("..." before the first).
+    if (diagramas_con_ordenadas()) {
+        const float escala = factores_diagrama.EscalaDibujada;
+        const std::string valor =
+            escala > 0.0f ? texto_valor_diagrama(1.0 / static_cast<double>(escala), 0.0) : "...";
         siguiente("Escala de diagramas: 1 " + u(e.ETQ_LONG) + " = " + valor +
                   (unidad.empty() ? "" : " " + unidad));
     }
@@ -199,45 +204,64 @@ void TextoInfoModel(std::string_view magnitud) {
                   fileio::edita_i(static_cast<std::int64_t>(a.FactorDeformada), 4));
 }
 
-// TituloModelo = TITULO del MODELO: "Modelo (v" + the first model window's handle (I2) + ") - " + line 1
-// as that window's title; line 1 when not blank, then lines 2.. while not blank, at x = X0 + 6.75,
-// y = Y1 - 15 - 18 x (the lines drawn before) in the title colour (GRIS-O), 15-pixel characters;
-// AltoCabecera := 22.5 + 18 x the lines drawn.
+namespace {
+
+// The title lines drawn, in order: line 1 when not blank, then lines 2.. while not blank.
+std::vector<std::string_view> lineas_dibujadas() {
+    std::vector<std::string_view> lineas;
+    const auto& titulo = ajustes_dibujo.LineasTitulo;
+    for (std::size_t k = 0; k < titulo.size(); ++k) {
+        const std::string_view l = titulo[k].recortado();
+        if (l.empty() && k == 0) continue;
+        if (l.empty()) break;
+        lineas.push_back(l);
+    }
+    return lineas;
+}
+
+}  // namespace
+
+// MideTituloModelo: the title lines (TextoInfoModel), the window title "Modelo (v" + the first model
+// window's handle (I2) + ") - " + line 1, and AltoCabecera := 22.5 + 18 x the lines to draw; nothing is
+// drawn. The drawing pass calls it before the view is framed, which keeps the model below the title.
 // Blocks:  writes DibujoVentana.AltoCabecera, AjustesDibujo.LineasTitulo (TextoInfoModel).
+void MideTituloModelo() {
+    TextoInfoModel(seleccion_raton.MagMostrada.vista());
+    if (const int v = ventanas_modelo.modelo[0]; v >= 0) {
+        const int anterior = kit::ventana_actual();
+        if (kit::selecciona_ventana(v) == 0) {
+            kit::titulo_ventana("Modelo (v" + fileio::edita_i(v, 2) + ") - " +
+                                    std::string(ajustes_dibujo.LineasTitulo[0].vista()),
+                                kIconoModelo);
+            if (anterior >= 0) static_cast<void>(kit::selecciona_ventana(anterior));
+        }
+    }
+    dibujo_ventana.AltoCabecera = 22.5f + 18.0f * static_cast<float>(lineas_dibujadas().size());
+}
+
+// TituloModelo = TITULO del MODELO: the title measured again (MideTituloModelo), now with the values of
+// this drawing (the diagrams' scale), and its lines drawn at x = X0 + 6.75, y = Y1 - 15 - 18 x (the lines
+// drawn before) in the title colour (GRIS-O), 15-pixel characters.
 // Notes:   the model window is a pane of the frame, whose title no window manager shows: line 1 (the
 //          case shown, or the special problem's "Geometría") is drawn over the model as well, so that
 //          the user sees which case every diagram and map is of. Drawn without lighting, with bitmap
 //          fonts; both are given back.
 void TituloModelo() {
     AjustesDibujo& a = ajustes_dibujo;
-    DibujoVentana& d = dibujo_ventana;
     const std::int32_t truetype = a.TextosTrueType;
     a.TextosTrueType = 0;
     inicio_pixeles();
     glDisable(GL_LIGHTING);
     glDisable(GL_LIGHT0);
     glDisable(GL_COLOR_MATERIAL);
-    const auto& r = d.MarcoDibujo;
+    const auto& r = dibujo_ventana.MarcoDibujo;
     PkM_creaFuente(3, a.ColorFuente2, 1, 4, 0.0f, 15.0f / (r[3] - r[2]), 0.45f);
-    TextoInfoModel(seleccion_raton.MagMostrada.vista());
-    if (const int v = ventanas_modelo.modelo[0]; v >= 0) {
-        const int anterior = kit::ventana_actual();
-        if (kit::selecciona_ventana(v) == 0) {
-            kit::titulo_ventana(
-                "Modelo (v" + fileio::edita_i(v, 2) + ") - " + std::string(a.LineasTitulo[0].vista()),
-                kIconoModelo);
-            if (anterior >= 0) static_cast<void>(kit::selecciona_ventana(anterior));
-        }
+    MideTituloModelo();
+    float y = r[3] - 15.0f;
+    for (const std::string_view l : lineas_dibujadas()) {
+        Texto2D(r[0] + 0.45f * 15.0f, y, l);
+        y -= 18.0f;
     }
-    int dibujadas = 0;
-    for (std::size_t k = 0; k < a.LineasTitulo.size(); ++k) {
-        const std::string_view l = a.LineasTitulo[k].recortado();
-        if (l.empty() && k == 0) continue;
-        if (l.empty()) break;
-        Texto2D(r[0] + 0.45f * 15.0f, r[3] - 15.0f - 18.0f * static_cast<float>(dibujadas), l);
-        ++dibujadas;
-    }
-    d.AltoCabecera = 22.5f + 18.0f * static_cast<float>(dibujadas);
     fin_pixeles();
     parte_iluminacion();
     a.TextosTrueType = truetype;

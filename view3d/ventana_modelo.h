@@ -222,7 +222,9 @@ void divisor_leyenda(double mayor, double& divisor, store::Texto<8>& texto);
 // --- titulos.cpp ---
 // TextoInfoModel = TEXTO de INFOrmación del MODELo: the ten title lines for the shown quantity.
 void TextoInfoModel(std::string_view magnitud);
-// TituloModelo = TITULO del MODELO: window title and information lines; AltoCabecera.
+// MideTituloModelo: window title, information lines and AltoCabecera, nothing drawn.
+void MideTituloModelo();
+// TituloModelo = TITULO del MODELO: window title and information lines, drawn; AltoCabecera.
 void TituloModelo();
 // TextoEsquina = TEXTO de ESQUINA: logo letters and user name; AltoLogo and AltoPie.
 void TextoEsquina();
