@@ -2,9 +2,10 @@
 // then levels of the load of case NEC, each brought to second-order equilibrium with the geometric
 // stiffness of its element forces (on the nodes it moved, with GD "SI"); a refused level is undone and the
 // step halved, the levels then bisecting the bracket of the critical load factor.
-// Called by the analysis driver (KORVAN_EJEC, TIPAN "NOLI"); calls the linear road (fija_banderas,
-// KORVAN_SECU), the modules and the conversions through ModulosMotor, the store's whole-array operations,
-// the progress dialog and the model redraw.
+// Called by the analysis driver (KORVAN_EJEC, TIPAN "NOLI"); calls the linear start, the equilibrium of
+// each level with the run's EstadoNiveles and the bracket (no_lineal_equilibrio.cpp, which calls nothing
+// here), "INC1"/"INC2" (KorvNLIncV), the modules and the conversions through ModulosMotor, the store's
+// whole-array operations, the progress dialog and the model redraw.
 // Store: makes and deletes the run's arrays (no_lineal.h); reads and writes VCnn, DEnn, ESnn, COOR.
 // Blocks: ParamsAnalisis (TIPAN written around linear passes); EstadoNoLineal (NINCR, NINCLIM, NITER,
 // NITLIM, DFAC, FACACU, fccrit, PivMin, MAXITER); EstadoAuxiliar IMSAN1/IMSAN2; EstadoGeneral (IESTADO,
@@ -18,11 +19,9 @@
 #include <vector>
 
 #include "analysis/camino.h"
-#include "analysis/factorizacion.h"
 #include "analysis/matrices_elementos.h"
 #include "analysis/no_lineal_interno.h"
 #include "analysis/servicios.h"
-#include "analysis/vectores_carga.h"
 #include "model/model.h"
 #include "store/store.h"
 
@@ -31,58 +30,6 @@ namespace analysis {
 GanchosNoLineal ganchos_no_lineal;
 
 void reinicia_ganchos_no_lineal() { ganchos_no_lineal = {}; }
-
-// --- What the files of the non-linear analysis share ---
-
-int nombres_caso(int caso, NombresCaso& nombres) {
-    return nombre_grupo(kBaseVectorCarga, caso, nombres.vc) != 0 ||
-                   nombre_grupo(kBaseDesplazamientos, caso, nombres.de) != 0 ||
-                   nombre_grupo(kBaseEsfuerzos, caso, nombres.es) != 0
-               ? 1
-               : 0;
-}
-
-int copia(std::string_view origen, std::string_view destino) { return store::COPIMD(origen, destino); }
-
-int borra_existentes(std::initializer_list<std::string_view> nombres) {
-    for (const std::string_view nombre : nombres)
-        if (store::EXISTE_B(nombre) && store::BORRA(nombre) != 0) return 1;
-    return 0;
-}
-
-void pon_tipan(std::string_view tipo) { store::params_analisis.TIPAN = tipo; }
-
-void redibuja_modelo() {
-    if (model::ganchos_modelo.PreprocesoModelo) model::ganchos_modelo.PreprocesoModelo();
-}
-
-void arranque_lineal() {
-    pon_tipan("LINE");
-    static_cast<void>(fija_banderas("ANALISIS"));
-    int iavis = 0;
-    KORVAN_SECU(iavis);
-    pon_tipan("NOLI");
-}
-
-MensajesAnalisisApagados::MensajesAnalisisApagados()
-    : imsan1_(store::estado_auxiliar.IMSAN1), imsan2_(store::estado_auxiliar.IMSAN2) {
-    store::estado_auxiliar.IMSAN1 = 0;
-    store::estado_auxiliar.IMSAN2 = 0;
-}
-
-MensajesAnalisisApagados::~MensajesAnalisisApagados() {
-    store::estado_auxiliar.IMSAN2 = imsan2_;
-    store::estado_auxiliar.IMSAN1 = imsan1_;
-}
-
-PivotesCallados::PivotesCallados() { estado_factorizacion.pivotes_callados = true; }
-
-PivotesCallados::~PivotesCallados() { estado_factorizacion.pivotes_callados = false; }
-
-bool rigidez_geometrica_pedida() {
-    const std::string_view gfa = store::params_analisis.GFA.vista();
-    return store::iguales(gfa, "FEST") || store::iguales(gfa, "MRG");
-}
 
 namespace {
 
@@ -246,7 +193,7 @@ Siguiente rechazado(Corrida& c, double nivel, bool largo) {
 // One iteration: the next level brought to equilibrium, then accepted or refused. On the initial nodes
 // the first level starts from the linear forces (ESF_A under the whole load) times the level, the others
 // from the last accepted forces scaled to the level; on moved nodes from the last accepted state.
-Siguiente iteracion(Corrida& c) {
+Siguiente iteracion(Corrida& c, EstadoNiveles& niveles) {
     model::EstadoNoLineal& nl = model::estado_no_lineal;
     const double nivel = c.horquilla.siguiente();
     nl.DFAC = nivel - nl.FACACU;
@@ -259,7 +206,7 @@ Siguiente iteracion(Corrida& c) {
     const double escala =
         c.desplazamientos ? (nl.FACACU > 0.0 ? 1.0 : 0.0) : (nl.FACACU > 0.0 ? nivel / nl.FACACU : nivel);
     int iteraciones = 0;
-    switch (equilibrio_nivel(c.caso, {store::params_analisis.NEC, nivel, escala, c.desplazamientos},
+    switch (equilibrio_nivel(niveles, c.caso, {store::params_analisis.NEC, nivel, escala, c.desplazamientos},
                              iteraciones)) {
         case Equilibrio::aceptado:
             return aceptado(c, nivel);
@@ -397,7 +344,7 @@ int KorvNLInc() {
 
     arranque_lineal();
     if (iestado() == 1) return 1;  // the linear start failed and said why (a singular stiffness, ...)
-    empieza_niveles();
+    EstadoNiveles niveles(cuentas_no_lineal);
     const PivotesCallados callados;
     switch (prepara_acumulados(c)) {
         case Siguiente::sale_cero:
@@ -425,7 +372,7 @@ int KorvNLInc() {
     }
     nl.NITER = 1;
     while (s == Siguiente::iteracion) {
-        s = iteracion(c);
+        s = iteracion(c, niveles);
         if (s == Siguiente::resultados) s = resultados(c);
     }
     if (s == Siguiente::sale_cero) return 0;

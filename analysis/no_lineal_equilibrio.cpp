@@ -1,14 +1,16 @@
-// analysis/no_lineal_equilibrio.cpp: what the three incremental methods share: the second-order
-// equilibrium of a load level (corrections of its out-of-balance load with a factorisation kept while
-// they converge, on the initial nodes or on the moved ones), what the factor
+// analysis/no_lineal_equilibrio.cpp: what the three incremental methods share: the case's array names,
+// whole-array copies, the analysis type, the linear start and the message switches of a run; the
+// second-order equilibrium of a load level (corrections of its out-of-balance load with a factorisation
+// kept while they converge, on the initial nodes or on the moved ones), what the factor
 // reached means, and the bracket of the critical factor between the last accepted and the first refused
 // level.
-// Called by KorvNLInc and KorvNLIncV; calls the modules through ModulosMotor (mrELEMS, mEnsamMRE, MTRIAN,
-// MRESOL, ESTE, MFUNU), the element-by-element stiffness product (producto_rigidez), MCOOR_A and the
-// store's whole-array operations.
+// Called by KorvNLInc and KorvNLIncV, which hand each level the state of their run (EstadoNiveles); calls
+// the linear road (fija_banderas, KORVAN_SECU), the modules through ModulosMotor (mrELEMS, mEnsamMRE,
+// MTRIAN, MRESOL, ESTE, MFUNU), the element-by-element stiffness product (producto_rigidez), MCOOR_A and
+// the store's whole-array operations.
 // Store: reads CARGA_T, COOR_0; writes VCnn, DEnn, ESnn, DESP_A, ESF_A, COOR (engine prefix). Blocks:
 // ParamsAnalisis (TIPAN around the element stage, GFA), EstadoNoLineal (DFAC during the force pass,
-// PivMin), EstadoModelo.NEQ, IESTADO.
+// PivMin), EstadoModelo.NEQ, EstadoAuxiliar IMSAN1/IMSAN2, IESTADO.
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -20,15 +22,69 @@
 #include "analysis/blas_rutinas.h"
 #include "analysis/camino.h"
 #include "analysis/ensamblaje.h"
+#include "analysis/factorizacion.h"
 #include "analysis/matrices_elementos.h"
 #include "analysis/no_lineal.h"
 #include "analysis/no_lineal_interno.h"
 #include "analysis/servicios.h"
+#include "analysis/vectores_carga.h"
 #include "model/model.h"
 #include "platform/fileio/fileio.h"
 #include "store/store.h"
 
 namespace analysis {
+
+// --- What the files of the non-linear analysis share ---
+
+int nombres_caso(int caso, NombresCaso& nombres) {
+    return nombre_grupo(kBaseVectorCarga, caso, nombres.vc) != 0 ||
+                   nombre_grupo(kBaseDesplazamientos, caso, nombres.de) != 0 ||
+                   nombre_grupo(kBaseEsfuerzos, caso, nombres.es) != 0
+               ? 1
+               : 0;
+}
+
+int copia(std::string_view origen, std::string_view destino) { return store::COPIMD(origen, destino); }
+
+int borra_existentes(std::initializer_list<std::string_view> nombres) {
+    for (const std::string_view nombre : nombres)
+        if (store::EXISTE_B(nombre) && store::BORRA(nombre) != 0) return 1;
+    return 0;
+}
+
+void pon_tipan(std::string_view tipo) { store::params_analisis.TIPAN = tipo; }
+
+void redibuja_modelo() {
+    if (model::ganchos_modelo.PreprocesoModelo) model::ganchos_modelo.PreprocesoModelo();
+}
+
+void arranque_lineal() {
+    pon_tipan("LINE");
+    static_cast<void>(fija_banderas("ANALISIS"));
+    int iavis = 0;
+    KORVAN_SECU(iavis);
+    pon_tipan("NOLI");
+}
+
+MensajesAnalisisApagados::MensajesAnalisisApagados()
+    : imsan1_(store::estado_auxiliar.IMSAN1), imsan2_(store::estado_auxiliar.IMSAN2) {
+    store::estado_auxiliar.IMSAN1 = 0;
+    store::estado_auxiliar.IMSAN2 = 0;
+}
+
+MensajesAnalisisApagados::~MensajesAnalisisApagados() {
+    store::estado_auxiliar.IMSAN2 = imsan2_;
+    store::estado_auxiliar.IMSAN1 = imsan1_;
+}
+
+PivotesCallados::PivotesCallados() { estado_factorizacion.pivotes_callados = true; }
+
+PivotesCallados::~PivotesCallados() { estado_factorizacion.pivotes_callados = false; }
+
+bool rigidez_geometrica_pedida() {
+    const std::string_view gfa = store::params_analisis.GFA.vista();
+    return store::iguales(gfa, "FEST") || store::iguales(gfa, "MRG");
+}
 
 namespace {
 
@@ -68,22 +124,6 @@ std::size_t escrituras_fallidas() {
     return fallidas.size();
 }
 
-// The factorisation of the structure's stiffness that the job files hold, kept from one level to the
-// next: true while it has positive pivots and belongs to the last accepted state (the linear start's, or
-// the one of the last accepted level's equilibrium on moved nodes), so that the next level's iterations
-// may use it; a level that is not accepted leaves whatever its last factorisation was, which no level
-// reuses.
-bool factor_vigente = false;
-
-// The compliance along its load of the last accepted level's step on moved nodes, r.du / r.r for the
-// step's load r and the displacement du it reached (0 before the first): the structure's compliance along
-// the load grows towards a limit point, so the consistent tangent at the end of that step is at least as
-// compliant, which the stiffness the iterations form (the axial forces held) may not be.
-double flexibilidad_secante = 0.0;
-// The largest value of the displacement of that step over the length of its load, |du|max / |r| (0 before
-// the first): the size a correction of the next step may reach along the path, per unit of its load.
-double desplazamiento_secante = 0.0;
-
 // Element matrices (with the geometric stiffness of ESF_A when GFA asks for it) of the structure as COOR
 // stands. Element matrices that cannot be formed under axial forces (a pole of the stability functions, a
 // compression far past a bar's own buckling load) refuse the level like a bad pivot: the same bars formed
@@ -101,8 +141,8 @@ Equilibrio matrices(bool geometrica) {
 // Element matrices, assembly and factorisation of the structure as COOR stands. A job file that could
 // not be written or read (the failed write kept by the file layer, or the factorisation's file status) is
 // a failure of the run, never a conclusion about the structure.
-Equilibrio factoriza(bool geometrica) {
-    ++cuentas_no_lineal.factorizaciones;
+Equilibrio factoriza(CuentasNoLineal& cuentas, bool geometrica) {
+    ++cuentas.factorizaciones;
     if (const Equilibrio m = matrices(geometrica); m != Equilibrio::aceptado) return m;
     const std::size_t fallidas = escrituras_fallidas();
     const auto archivo_fallido = [fallidas] { return escrituras_fallidas() != fallidas; };
@@ -277,7 +317,8 @@ class Correcciones {
 // The second-order equilibrium on the initial nodes: the out-of-balance load factor x the load less the
 // stiffness (with the axial forces of the iterate) times its displacements, corrected with a factor kept
 // while the corrections shrink (see equilibrio_nivel).
-Equilibrio equilibrio_fijo(const NombresCaso& caso, const Nivel& nivel, bool geometrica, int& iteraciones) {
+Equilibrio equilibrio_fijo(CuentasNoLineal& cuentas, const NombresCaso& caso, const Nivel& nivel,
+                           bool geometrica, int& iteraciones) {
     const int neq = model::estado_modelo.NEQ;
     const Medida medida;
     Correcciones c(medida, false);
@@ -288,7 +329,7 @@ Equilibrio equilibrio_fijo(const NombresCaso& caso, const Nivel& nivel, bool geo
         // the first factorisation sees the forces the level starts from, scaled from the last accepted
         // equilibrium; later ones those of an iterate; between them the element matrices follow the
         // iterate's forces, which the out-of-balance load and the element forces read
-        if (const Equilibrio f = c.factoriza() ? factoriza(geometrica) : matrices(geometrica);
+        if (const Equilibrio f = c.factoriza() ? factoriza(cuentas, geometrica) : matrices(geometrica);
             f != Equilibrio::aceptado)
             return iteraciones == 1 ? f : de_iterado(f);
         if (store::MULFAMD(nivel.factor, kCargaTotal, caso.vc) != 0) return Equilibrio::irrecuperable;
@@ -332,8 +373,8 @@ double producto(std::span<const double> a, std::span<const double> b, int n) {
 // on the nodes moved by the displacements reached and with the axial forces of the last iterate, the
 // factor kept while the corrections shrink; then the stiffness of the equilibrium reached, whose pivots
 // decide the level (see equilibrio_nivel).
-Equilibrio equilibrio_movil(const NombresCaso& caso, const Nivel& nivel, bool geometrica, bool reutiliza,
-                            int& iteraciones) {
+Equilibrio equilibrio_movil(EstadoNiveles& niveles, const NombresCaso& caso, const Nivel& nivel,
+                            bool geometrica, bool reutiliza, int& iteraciones) {
     const int neq = model::estado_modelo.NEQ;
     std::string fuerzas_nudos;
     if (nombre_grupo(kBaseFuerzasNodales, nivel.caso, fuerzas_nudos) != 0) return Equilibrio::irrecuperable;
@@ -349,7 +390,8 @@ Equilibrio equilibrio_movil(const NombresCaso& caso, const Nivel& nivel, bool ge
         ++iteraciones;
         if (const Equilibrio m = mueve_nudos(caso, nivel.caso); m != Equilibrio::aceptado) return m;
         // the first iteration stands on the last accepted equilibrium, later ones on an iterate
-        if (const Equilibrio f = c.factoriza() ? factoriza(geometrica) : matrices(geometrica);
+        if (const Equilibrio f =
+                c.factoriza() ? factoriza(niveles.cuentas, geometrica) : matrices(geometrica);
             f != Equilibrio::aceptado)
             return iteraciones == 1 ? f : de_iterado(f);
         // the out-of-balance load: factor x the load less the nodal forces of the bars' deformation
@@ -386,7 +428,7 @@ Equilibrio equilibrio_movil(const NombresCaso& caso, const Nivel& nivel, bool ge
         if (c.fresca() &&
             (!std::isfinite(c.ultima()) ||
              (iteraciones > kIteracionesArranque && !prediccion.empty() &&
-              correccion > std::max(primera, desplazamiento_secante *
+              correccion > std::max(primera, niveles.desplazamiento_secante *
                                                  std::sqrt(producto(carga_paso, carga_paso, neq))))))
             return Equilibrio::largo;
         if (store::SUMAMD(1.0, kDesplazamientosAcumulados, 1.0, caso.de, kDesplazamientosAcumulados) != 0)
@@ -404,7 +446,7 @@ Equilibrio equilibrio_movil(const NombresCaso& caso, const Nivel& nivel, bool ge
     if (const Equilibrio m = mueve_nudos(caso, nivel.caso); m != Equilibrio::aceptado) return m;
     {
         const TangenteMovil tangente_movil;
-        if (const Equilibrio f = factoriza(geometrica); f != Equilibrio::aceptado) return f;
+        if (const Equilibrio f = factoriza(niveles.cuentas, geometrica); f != Equilibrio::aceptado) return f;
     }
     // the step's way against the tangents at its ends: while the stiffness changes little within a step,
     // the work of the step's load r over the displacement reached, r.du, lies near those over the
@@ -430,7 +472,7 @@ Equilibrio equilibrio_movil(const NombresCaso& caso, const Nivel& nivel, bool ge
         const double final = producto(carga_paso, store::vista<const double>(caso.de), neq);
         const double trabajo = producto(carga_paso, du, neq), carga = producto(carga_paso, carga_paso, neq);
         if (trabajo > kSaltoTangentes * std::max(std::min(producto(carga_paso, tangente, neq), final),
-                                                 flexibilidad_secante * carga))
+                                                 niveles.flexibilidad_secante * carga))
             return Equilibrio::largo;
         flexibilidad = carga > 0.0 ? trabajo / carga : 0.0;
         desplazamiento = carga > 0.0 ? maximo(du, neq) / std::sqrt(carga) : 0.0;
@@ -438,19 +480,12 @@ Equilibrio equilibrio_movil(const NombresCaso& caso, const Nivel& nivel, bool ge
     }
     if (!esfuerzos(true, nivel.factor)) return Equilibrio::fallo;
     if (copia(caso.es, kEsfA) != 0) return Equilibrio::irrecuperable;
-    flexibilidad_secante = flexibilidad;
-    desplazamiento_secante = desplazamiento;
+    niveles.flexibilidad_secante = flexibilidad;
+    niveles.desplazamiento_secante = desplazamiento;
     return Equilibrio::aceptado;
 }
 
 }  // namespace
-
-void empieza_niveles() {
-    cuentas_no_lineal = {};
-    factor_vigente = true;
-    flexibilidad_secante = 0.0;
-    desplazamiento_secante = 0.0;
-}
 
 // equilibrio_nivel: the second-order equilibrium of the structure under factor x the case's load.
 // Store:   reads CARGA_T, COOR_0, ESF_A (forces that, times nivel.escala, start the iterations near the
@@ -480,7 +515,7 @@ void empieza_niveles() {
 //          level's equilibrium holds on the nodes it reached, and its stiffness there (a column shortened
 //          by its load) decides it. Each iteration solves K0 du = r(u) with a factor K0 kept (modified
 //          Newton): on moved nodes the one of the last accepted equilibrium (the linear start's for the
-//          first level, empieza_niveles), on the initial nodes the first iteration's; it is formed again
+//          first level, EstadoNiveles), on the initial nodes the first iteration's; it is formed again
 //          at the iterate when a correction of a kept factor shrinks by less than kRazonLenta of the one
 //          before (the stiffness has moved away from K0: the contraction is then at most kRazonLenta while
 //          the factor is kept), and when the correction of a kept factor is not a number or grows, that
@@ -507,18 +542,19 @@ void empieza_niveles() {
 //          the step is too long for the change of stiffness within it.
 //          Without the geometric stiffness on the initial nodes the matrix does not depend on the forces: one
 //          solve.
-Equilibrio equilibrio_nivel(const NombresCaso& caso, const Nivel& nivel, int& iteraciones) {
+Equilibrio equilibrio_nivel(EstadoNiveles& niveles, const NombresCaso& caso, const Nivel& nivel,
+                            int& iteraciones) {
     iteraciones = 0;
-    const bool reutiliza = std::exchange(factor_vigente, false);
+    const bool reutiliza = std::exchange(niveles.factor_vigente, false);
     if (store::MULFAMD(nivel.escala, kEsfA, kEsfA) != 0) return Equilibrio::irrecuperable;
     const bool geometrica = rigidez_geometrica_pedida();
     const Equilibrio e = nivel.nudos_moviles
-                             ? equilibrio_movil(caso, nivel, geometrica, reutiliza, iteraciones)
-                             : equilibrio_fijo(caso, nivel, geometrica, iteraciones);
-    cuentas_no_lineal.iteraciones += iteraciones;
+                             ? equilibrio_movil(niveles, caso, nivel, geometrica, reutiliza, iteraciones)
+                             : equilibrio_fijo(niveles.cuentas, caso, nivel, geometrica, iteraciones);
+    niveles.cuentas.iteraciones += iteraciones;
     if (e == Equilibrio::aceptado) {
-        ++cuentas_no_lineal.niveles;
-        factor_vigente = true;
+        ++niveles.cuentas.niveles;
+        niveles.factor_vigente = true;
     }
     return e;
 }

@@ -13,6 +13,8 @@
 
 namespace analysis {
 
+// --- no_lineal_equilibrio.cpp: what the three methods share ---
+
 // The arrays of simple case nn (engine prefix): load vector VCnn, displacements DEnn, element forces ESnn.
 struct NombresCaso {
     std::string vc, de, es;
@@ -57,8 +59,6 @@ class PivotesCallados {
 // rigidez_geometrica_pedida: GFA is "FEST" or "MRG".
 [[nodiscard]] bool rigidez_geometrica_pedida();
 
-// --- no_lineal_equilibrio.cpp: what the three methods share ---
-
 // The outcome of one load level.
 enum class Equilibrio {
     aceptado,       // the level is in equilibrium and its stiffness positive definite
@@ -98,12 +98,33 @@ inline constexpr double kSaltoTangentes = 2.0;
 inline constexpr double kHolguraFactor = 1e-6;
 // The bracket's tolerance of "INC1"/"INC2", as a fraction of the nominal step.
 inline constexpr double kPasoMinimo = 1e-6;
-// empieza_niveles: the counts of a run at zero, and the factorisation that the linear start left (its
-// stiffness on the initial nodes, without axial forces) the one the first level's corrections use.
-void empieza_niveles();
-// equilibrio_nivel: the second-order equilibrium of the structure under the level's load; the number of
-// iterations it took in iteraciones.
-[[nodiscard]] Equilibrio equilibrio_nivel(const NombresCaso& caso, const Nivel& nivel, int& iteraciones);
+// EstadoNiveles: what the levels of one run hand on to the next. The method that runs them makes it once
+// its linear start is done and passes it to each level's equilibrium, so nothing of a run is kept
+// between runs but the counts it is given (cuentas_no_lineal, read by the reports and the listing after
+// the run), set to zero here.
+struct EstadoNiveles {
+    explicit EstadoNiveles(CuentasNoLineal& cuentas_corrida) : cuentas(cuentas_corrida) { cuentas = {}; }
+    CuentasNoLineal& cuentas;  // the work of the run's levels
+    // The factorisation of the structure's stiffness that the job files hold, kept from one level to the
+    // next: true while it has positive pivots and belongs to the last accepted state (at first the linear
+    // start's: its stiffness on the initial nodes, without axial forces; then the one of the last accepted
+    // level's equilibrium on moved nodes), so that the next level's iterations may use it; a level that is
+    // not accepted leaves whatever its last factorisation was, which no level reuses.
+    bool factor_vigente = true;
+    // The compliance along its load of the last accepted level's step on moved nodes, r.du / r.r for the
+    // step's load r and the displacement du it reached (0 before the first): the structure's compliance
+    // along the load grows towards a limit point, so the consistent tangent at the end of that step is at
+    // least as compliant, which the stiffness the iterations form (the axial forces held) may not be.
+    double flexibilidad_secante = 0.0;
+    // The largest value of the displacement of that step over the length of its load, |du|max / |r| (0
+    // before the first): the size a correction of the next step may reach along the path, per unit of its
+    // load.
+    double desplazamiento_secante = 0.0;
+};
+// equilibrio_nivel: the second-order equilibrium of the structure under the level's load, from the state
+// the run's levels left; the number of iterations it took in iteraciones.
+[[nodiscard]] Equilibrio equilibrio_nivel(EstadoNiveles& niveles, const NombresCaso& caso, const Nivel& nivel,
+                                          int& iteraciones);
 
 // Horquilla: the critical factor between the last accepted level and the first refused one above it.
 // Steps of the nominal size while nothing was refused; a refusal halves the step from the last accepted

@@ -3,8 +3,9 @@
 // nodes moved by its displacements, the state of the last accepted level kept, the critical factor
 // bracketed by halving the step after a refusal. Both words reach the same equilibrium of each level:
 // the one or two geometry updates of a step only told apart two ways of summing tangent steps.
-// Called by KorvNL; calls the equilibrium of a level and the bracket (no_lineal_equilibrio.cpp), the
-// modules through ModulosMotor, the store's whole-array operations, the message routines and the redraw.
+// Called by KorvNL; calls the linear start, the equilibrium of a level with the run's EstadoNiveles and
+// the bracket (no_lineal_equilibrio.cpp), the modules through ModulosMotor, the store's whole-array
+// operations, the message routines and the redraw.
 // Store: makes and deletes CARGA_T, VC_A, VC_AV, DESP_A, DESP_AV, ESF_A, ESF_AV, COOR_0, COOR_AV; reads and
 // writes VC01, DE01, ES01, COOR. Blocks: ParamsAnalisis (TIPAN written, METAN, NINC, FACM); EstadoNoLineal
 // (PivMin, fccrit); EstadoModelo (NEQ, NE, HAYBNAE, HAYBNRE); IMSAN1; IESTADO.
@@ -110,7 +111,7 @@ int KorvNLIncV() {
     }
     arranque_lineal();
     if (store::estado_general.IESTADO == 1) return 1;  // the linear start failed and said why
-    empieza_niveles();
+    EstadoNiveles niveles(cuentas_no_lineal);
     const MensajesAnalisisApagados silencio;
     const PivotesCallados callados;
     NombresCaso caso;
@@ -148,7 +149,7 @@ int KorvNLIncV() {
         ++pasos;
         if (guarda_estado() != 0) return irrecuperable();
         int iteraciones = 0;
-        switch (equilibrio_nivel(caso, nivel, iteraciones)) {
+        switch (equilibrio_nivel(niveles, caso, nivel, iteraciones)) {
             case Equilibrio::aceptado:
                 break;
             case Equilibrio::rechazado:
