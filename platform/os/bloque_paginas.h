@@ -15,6 +15,10 @@ namespace os {
 // Throws std::bad_alloc when the system refuses the mapping.
 [[nodiscard]] void* reserva_bloque_paginas(std::size_t bytes);
 void vacia_bloque_paginas(void* bloque, std::size_t bytes);
+// Any range of private anonymous memory (its own pages, such as the blocks above) cleared to zero: a
+// short range by writing it; in a long one the whole pages are emptied as vacia_bloque_paginas does, so
+// that clearing memory never touched costs no page.
+void vacia_memoria(void* inicio, std::size_t bytes);
 
 // BloquePaginas<T>: one T in such pages. T is an aggregate of numbers (arrays of them included) whose
 // value-initialised state, T{}, is all zero bytes; the block holds that state at start and after vacia().
