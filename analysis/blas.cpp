@@ -23,11 +23,15 @@ namespace {
 // The library's thread count set to one before any library of the program is initialised: OpenBLAS reads
 // OPENBLAS_NUM_THREADS when it loads and starts its pool then. An entry of the program's pre-initialisation
 // array runs before every initialiser, the C library's too, which then takes the environment the program
-// was started with: a variable there is set in place; without one the program is started again, the same
-// process, with it added (a program whose start cannot be repeated goes on with the library's own pool).
-// Calls only what needs no initialised library.
+// was started with (what setenv would add is lost): a variable there is set in place. Without one, the
+// entry "_" (the shell's name of the program, which no library reads while it starts) is lent to it
+// until every library is initialised, then given back (an entry of the program's initialisation array,
+// which runs after the libraries'), so that the program starts once. Without either, the program is
+// started again, the same process, with the variable added (a program whose start cannot be repeated goes
+// on with the library's own pool). Calls only what needs no initialised library.
 char un_hilo[] = "OPENBLAS_NUM_THREADS=1";
 std::array<char*, 4096> entorno_un_hilo;
+char* prestada = nullptr;  // the entry "_" while un_hilo takes its place
 
 void sin_hilos_propios(int /*argc*/, char** argv, char** envp) {
     const auto nombre = static_cast<std::size_t>(std::strchr(un_hilo, '=') - un_hilo + 1);
@@ -38,11 +42,27 @@ void sin_hilos_propios(int /*argc*/, char** argv, char** envp) {
             return;
         }
     }
+    for (std::size_t k = 0; k < n; ++k) {
+        if (std::strncmp(envp[k], "_=", 2) == 0) {
+            prestada = envp[k];
+            envp[k] = un_hilo;
+            return;
+        }
+    }
     if (n + 2 > entorno_un_hilo.size()) return;
     std::copy_n(envp, n, entorno_un_hilo.begin());
     entorno_un_hilo[n] = un_hilo;
     entorno_un_hilo[n + 1] = nullptr;
     execve("/proc/self/exe", argv, entorno_un_hilo.data());
+}
+
+// The lent entry given back, wherever the environment's array is now: a constructor of the program, run
+// after those of the libraries.
+[[gnu::constructor]] void devuelve_prestada() {
+    if (prestada == nullptr) return;
+    for (char** e = environ; *e != nullptr; ++e)
+        if (*e == un_hilo) *e = prestada;
+    prestada = nullptr;
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "input/archivos_texto.h"
 #include "platform/fileio/fileio.h"
 #include "platform/kit/kit.h"
+#include "platform/os/cerrojo.h"
 #include "platform/os/os.h"
 #include "store/store.h"
 
@@ -232,7 +233,8 @@ int REPCON() {
 //          The lines are written whole to "Pontconf.par.<pid>" in the same folder, which then takes the
 //          place of Pontconf.par in one step: another run reading it meanwhile reads the old file or the
 //          new one, never a part; a failure deletes it and leaves Pontconf.par as it was. The messages name
-//          Pontconf.par.
+//          Pontconf.par. The writer holds a lock on its file while it writes (os::EscrituraProvisional):
+//          the files of writers that ended mid-write are removed at the next write, a live one's never.
 int GUACON() {
     if (bucle.configuracion_rechazada) return 1;
     const std::string ruta = ruta_configuracion();
@@ -242,6 +244,9 @@ int GUACON() {
     if (consulta.abierto) {
         if (const int st = fileio::cierra(consulta.unidad); st != 0) return falla("close", "GUACON", st);
     }
+    // held until the file has taken Pontconf.par's place or is deleted; the provisional files that
+    // writers ended mid-write left are removed first
+    const os::EscrituraProvisional provisional(ruta);
     const int unidad = kUnidad;
     if (const int st =
             fileio::abre(kUnidad, ruta_provisional(), fileio::Forma::formateado, fileio::Estado::unknown);

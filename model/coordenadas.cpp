@@ -236,8 +236,8 @@ void MLCOOR() {
     }
     const std::int32_t capacidad = std::max(capacidades.MAXNUD, 0);
     TablasCoordenadas tablas{capacidad,
-                             std::vector<double>(static_cast<std::size_t>(kColumnas) * capacidad, 0.0),
-                             std::vector<std::int32_t>(static_cast<std::size_t>(capacidad), 0),
+                             os::TablaCeros<double>(static_cast<std::size_t>(kColumnas) * capacidad),
+                             os::TablaCeros<std::int32_t>(static_cast<std::size_t>(capacidad)),
                              {}};
     const int lectura = LCOOR(tablas);
     if (m.NU < 1 || m.NUMAX < 1) {

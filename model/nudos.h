@@ -28,6 +28,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/os/bloque_paginas.h"
 #include "store/memoria.h"
 
 namespace model {
@@ -147,10 +148,10 @@ inline constexpr std::string_view kEnDefTipoNudo = "En eDefTipoNudo";
 
 // The working tables of the coordinates section, made by MLCOOR for one read and sized by MAXNUD.
 struct TablasCoordenadas {
-    std::int32_t capacidad = 0;       // MAXNUD: rows of the coordinates, highest label
-    std::vector<double> coordenadas;  // capacidad x 3, row r (reading order): elements 3(r - 1) + k - 1
-    std::vector<std::int32_t> por_etiqueta;  // capacidad: label l at l - 1 -> reading-order row, 0 unused
-    std::vector<std::int32_t> lineas;        // line of the file that defined each reading-order row, in order
+    std::int32_t capacidad = 0;          // MAXNUD: rows of the coordinates, highest label
+    os::TablaCeros<double> coordenadas;  // capacidad x 3, row r (reading order): elements 3(r - 1) + k - 1
+    os::TablaCeros<std::int32_t> por_etiqueta;  // capacidad: label l at l - 1 -> reading-order row, 0 unused
+    std::vector<std::int32_t> lineas;  // line of the file that defined each reading-order row, in order
 };
 
 // MLCOOR = Modelo: Lee las COORdenadas: locates ">COORDENADAS", reads it, creates COOR and NUDI.

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/os/bloque_paginas.h"
 #include "store/internal.h"
 #include "store/mensajes.h"
 
@@ -214,7 +215,7 @@ int REDUCE(std::string_view nombre, int dnf, int dnc, int dnp) {
                          base + static_cast<std::size_t>((j + k * d.nc) * d.nf) * s,
                          static_cast<std::size_t>(nf) * s);
     const std::size_t usados = static_cast<std::size_t>(elementos_de(nf, nc, np)) * s;
-    std::memset(base + usados, 0, static_cast<std::size_t>(d.palabras) * 4 - usados);  // freed words too
+    os::vacia_memoria(base + usados, static_cast<std::size_t>(d.palabras) * 4 - usados);  // freed words too
     const Entrada e{tope};
     e.redimensiona(nf, nc, np);
     if (ultima) {

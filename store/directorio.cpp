@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/os/bloque_paginas.h"
 #include "platform/os/espacio.h"
 #include "store/bloques.h"
 #include "store/internal.h"
@@ -215,8 +216,10 @@ int fin_anterior(int i, std::int64_t& p) {
     return ultima_palabra(entrada(i - 1), p);
 }
 
+// anula: the words cleared; the whole pages of a long range that were never touched stay untouched (a
+// large array created, deleted or shrunk costs no fresh page).
 void anula(std::int64_t primera, std::int64_t n) {
-    if (n > 0) std::memset(&E(primera), 0, static_cast<std::size_t>(n) * 4);
+    if (n > 0) os::vacia_memoria(&E(primera), static_cast<std::size_t>(n) * 4);
 }
 
 void vacia_zona() {

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -51,6 +52,22 @@ void vacia_bloque_paginas(void* bloque, std::size_t bytes) {
         if (residente || madvise(tramo, (j - i) * pagina, MADV_DONTNEED) != 0) std::memset(tramo, 0, largo);
         i = j;
     }
+}
+
+void vacia_memoria(void* inicio, std::size_t bytes) {
+    // Below 16 pages the system calls would cost more than the writing.
+    const auto pagina = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    auto* const p = static_cast<std::byte*>(inicio);
+    if (bytes < 16 * pagina) {
+        std::memset(p, 0, bytes);
+        return;
+    }
+    const auto direccion = reinterpret_cast<std::uintptr_t>(p);
+    const std::size_t antes = (pagina - direccion % pagina) % pagina;
+    const std::size_t enteras = (bytes - antes) / pagina * pagina;
+    std::memset(p, 0, antes);
+    vacia_bloque_paginas(p + antes, enteras);
+    std::memset(p + antes + enteras, 0, bytes - antes - enteras);
 }
 
 }  // namespace os

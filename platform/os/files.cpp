@@ -496,4 +496,63 @@ void suelta_carpeta_propia() {
     llave_carpeta = -1;
 }
 
+// barre_provisionales: each "<destino>.<number>" of another process is opened and tried for the lock,
+// never waited for; a lock had means no writer holds it, and the file is deleted before the lock is let
+// go, so that a writer that opened it meanwhile finds it gone (EscrituraProvisional checks) and makes its
+// own again. It is deleted only while the name is still that file: a writer that renamed it away in the
+// meantime may have made a new one under the name, which it holds.
+void barre_provisionales(std::string_view destino) {
+    const fs::path ruta = ruta_sistema(destino);
+    const std::string prefijo = ruta.filename().string() + ".";
+    const std::string propio = std::to_string(::getpid());
+    std::error_code ec;
+    const fs::path carpeta = ruta.has_parent_path() ? ruta.parent_path() : fs::path(".");
+    for (fs::directory_iterator it(carpeta, ec), fin; !ec && it != fin; it.increment(ec)) {
+        const std::string nombre = it->path().filename().string();
+        if (!nombre.starts_with(prefijo)) continue;
+        const std::string_view numero = std::string_view(nombre).substr(prefijo.size());
+        std::error_code ec_tipo;
+        if (!es_numero(numero) || numero == propio || !it->is_regular_file(ec_tipo) ||
+            it->is_symlink(ec_tipo))
+            continue;
+        const int fd = ::open(it->path().c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+        if (fd < 0) continue;
+        struct stat abierto {
+        }, en_ruta{};
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &abierto) == 0 &&
+            ::stat(it->path().c_str(), &en_ruta) == 0 && abierto.st_ino == en_ruta.st_ino &&
+            abierto.st_dev == en_ruta.st_dev)
+            static_cast<void>(::unlink(it->path().c_str()));
+        ::close(fd);
+    }
+}
+
+// EscrituraProvisional: the provisional file created empty and locked; after the lock is had it must still
+// be the file at the path (another process sweeping the folder may have deleted it between the creation
+// and the lock, holding the lock for that moment), or it is made again. The lock is waited for: the file
+// bears this process's number, so only a sweep can hold it, for the moment of its check.
+EscrituraProvisional::EscrituraProvisional(std::string_view destino)
+    : ruta_(std::string(destino.substr(0, destino.find_last_not_of(' ') + 1)) + "." +
+            std::to_string(::getpid())) {
+    barre_provisionales(destino);
+    const fs::path archivo = ruta_sistema(ruta_);
+    for (int intento = 0; intento < 100 && fd_ < 0; ++intento) {
+        const int fd = ::open(archivo.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
+        if (fd < 0) return;
+        struct stat abierto {
+        }, en_ruta{};
+        if (::flock(fd, LOCK_EX) == 0 && ::fstat(fd, &abierto) == 0 &&
+            ::stat(archivo.c_str(), &en_ruta) == 0 && abierto.st_ino == en_ruta.st_ino &&
+            abierto.st_dev == en_ruta.st_dev) {
+            fd_ = fd;
+        } else {
+            ::close(fd);
+        }
+    }
+}
+
+EscrituraProvisional::~EscrituraProvisional() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
 }  // namespace os

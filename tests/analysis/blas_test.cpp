@@ -12,12 +12,15 @@
 #include <unistd.h>
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "analysis/blas_rutinas.h"
 #include "store/store.h"
@@ -82,6 +85,55 @@ TEST(blas, ValuesOfTheChildProcess) {
     std::ofstream(destino) << hilos << '\n'
                            << store::recorta(l[2].vista()) << '\n'
                            << store::recorta(l[3].vista()) << '\n';
+}
+
+// The child's part of the test below: what its environment holds of "_" and OPENBLAS_NUM_THREADS, and
+// its threads, written to the file named.
+TEST(blas, EnvironmentOfTheChildProcess) {
+    const char* destino = std::getenv("PONTREK_PRUEBA_BLAS_ENTORNO");
+    if (destino == nullptr) GTEST_SKIP() << "run by the test of the library's threads";
+    const auto valor = [](const char* nombre) {
+        const char* v = std::getenv(nombre);
+        return std::string(v != nullptr ? v : "(ninguno)");
+    };
+    const auto hilos = std::distance(fs::directory_iterator("/proc/self/task"), fs::directory_iterator());
+    std::ofstream(destino) << valor("_") << ' ' << valor("OPENBLAS_NUM_THREADS") << ' ' << hilos << '\n';
+}
+
+// The library's own threads are kept off in a program started once: with the entry "_" that shells put
+// in the environment, the program is not started again, its environment afterwards is the one it was
+// given, and it has one thread (no pool of the library); without "_" it is started again with
+// OPENBLAS_NUM_THREADS=1 added, one thread too.
+TEST(blas, TheLibrarysThreadsAreOffWithOneStart) {
+    prueba::reinicia_todo();
+    const prueba::CarpetaTemporal carpeta;
+    const fs::path destino = carpeta.ruta() / "entorno.txt";
+    const std::string variable = "PONTREK_PRUEBA_BLAS_ENTORNO=" + destino.string();
+    struct Caso {
+        const char* guion;  // the entry "_", or none
+        const char* esperado;
+    };
+    const Caso casos[] = {{"_=/usr/bin/prueba", "/usr/bin/prueba (ninguno) 1\n"},
+                          {nullptr, "(ninguno) 1 1\n"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.esperado);
+        std::vector<char*> entorno = {const_cast<char*>(variable.c_str())};
+        if (c.guion != nullptr) entorno.push_back(const_cast<char*>(c.guion));
+        entorno.push_back(nullptr);
+        const pid_t hijo = fork();
+        ASSERT_GE(hijo, 0);
+        if (hijo == 0) {
+            char nombre[] = "blas_hijo";
+            char filtro[] = "--gtest_filter=blas.EnvironmentOfTheChildProcess";
+            char* argv[] = {nombre, filtro, nullptr};
+            execve("/proc/self/exe", argv, entorno.data());
+            _exit(98);
+        }
+        int estado = 0;
+        waitpid(hijo, &estado, 0);
+        ASSERT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0) << estado;
+        EXPECT_EQ(prueba::lee_bytes(destino), c.esperado);
+    }
 }
 
 TEST(blas, TheRoutinesGiveTheSameValuesOnAnyProvider) {

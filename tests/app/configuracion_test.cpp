@@ -5,7 +5,9 @@
 #include <unistd.h>
 
 #include <array>
+#include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include "app/programa.h"
 #include "platform/fileio/fileio.h"
 #include "platform/kit/kit.h"
+#include "platform/os/cerrojo.h"
 #include "store/store.h"
 #include "tests/support/soporte.h"
 
@@ -334,6 +337,60 @@ TEST_F(Configuracion, RunsAtOnceNeverReadTheFileHalfWritten) {
     for (const auto& e : std::filesystem::directory_iterator(carpeta_.ruta()))
         EXPECT_FALSE(e.path().filename().string().starts_with("Pontconf.par.")) << e.path();
     EXPECT_EQ(archivo().at(12), valor("/m/a.ptk"));
+}
+
+// A writer of Pontconf.par killed mid-write (SIGKILL: nothing of its own cleans up) leaves its
+// provisional file; the next write removes it. The file of a writer still writing is kept with what it
+// holds, and so is a file of the same stem that no writer names ("Pontconf.par.bak").
+TEST_F(Configuracion, TheNextWriteRemovesTheFilesOfWritersKilledMidWrite) {
+    struct Escritor {
+        pid_t pid = -1;
+        int ordenes = -1;
+    };
+    const std::string destino = raiz_ + "Pontconf.par";
+    // A writer that makes its provisional file, writes two of its lines, says so, then waits for an order.
+    const auto arranca = [&]() {
+        std::array<int, 2> hecho{}, ordenes{};
+        EXPECT_EQ(pipe(hecho.data()), 0);
+        EXPECT_EQ(pipe(ordenes.data()), 0);
+        const pid_t hijo = fork();
+        if (hijo == 0) {
+            const os::EscrituraProvisional provisional(destino);
+            std::ofstream(provisional.ruta()) << "CONFIGURACION POR DEFECTO\nUtilizar";
+            char c = 1;
+            static_cast<void>(write(hecho[1], &c, 1));
+            static_cast<void>(read(ordenes[0], &c, 1));
+            _exit(0);
+        }
+        char c = 0;
+        EXPECT_EQ(read(hecho[0], &c, 1), 1);
+        close(hecho[0]);
+        close(hecho[1]);
+        close(ordenes[0]);
+        return Escritor{hijo, ordenes[1]};
+    };
+    const Escritor muerto = arranca();
+    const Escritor vivo = arranca();
+    ASSERT_GT(muerto.pid, 0);
+    ASSERT_GT(vivo.pid, 0);
+    ASSERT_EQ(kill(muerto.pid, SIGKILL), 0);
+    int estado = 0;
+    ASSERT_EQ(waitpid(muerto.pid, &estado, 0), muerto.pid);
+    const std::filesystem::path de_muerto = destino + "." + std::to_string(muerto.pid);
+    const std::filesystem::path de_vivo = destino + "." + std::to_string(vivo.pid);
+    ASSERT_TRUE(std::filesystem::exists(de_muerto)) << "the killed writer left its file";
+    std::ofstream(destino + ".bak") << "copia";
+    ASSERT_EQ(app::GUACON(), 0);
+    EXPECT_FALSE(std::filesystem::exists(de_muerto));
+    EXPECT_EQ(prueba::lee_bytes(de_vivo), "CONFIGURACION POR DEFECTO\nUtilizar");
+    EXPECT_EQ(prueba::lee_bytes(destino + ".bak"), "copia");
+    EXPECT_EQ(archivo().size(), 18u);
+    const char c = 1;
+    EXPECT_EQ(write(vivo.ordenes, &c, 1), 1);
+    close(vivo.ordenes);
+    close(muerto.ordenes);
+    ASSERT_EQ(waitpid(vivo.pid, &estado, 0), vivo.pid);
+    std::filesystem::remove(de_vivo);
 }
 
 // The rotation: a new name pushes the others down, a listed one moves to the top, "Act" and "teclado"

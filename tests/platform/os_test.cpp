@@ -14,6 +14,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -208,6 +209,34 @@ TEST(BloquePaginas, VaciaDejaEnCeroSoloLasPaginasTocadas) {
     }
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_DEATH(reinterpret_cast<volatile char*>(&*b)[paginas * pagina] = 1, "");
+}
+
+// Ranges of a 40-page block cleared: every byte of the range reads zero, the bytes around it keep their
+// 0x5A; a long range's whole pages that were never touched stay untouched.
+TEST(BloquePaginas, VaciaMemoriaLimpiaElTramoYNadaMas) {
+    const auto pagina = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    constexpr std::size_t kPaginas = 40;
+    auto* const bloque = static_cast<unsigned char*>(os::reserva_bloque_paginas(kPaginas * pagina));
+    struct Tramo {
+        std::size_t desde, bytes;
+    };
+    const Tramo tramos[] = {{3, 10},                     // inside one page: written
+                            {pagina - 5, 10},            // across a page boundary
+                            {100, 20 * pagina + 7},      // long, starting and ending inside pages
+                            {2 * pagina, 16 * pagina}};  // long, whole pages only
+    for (const Tramo& t : tramos) {
+        SCOPED_TRACE(t.desde);
+        std::memset(bloque, 0x5A, kPaginas * pagina);
+        os::vacia_memoria(bloque + t.desde, t.bytes);
+        for (std::size_t i = 0; i < kPaginas * pagina; ++i)
+            ASSERT_EQ(bloque[i], i >= t.desde && i < t.desde + t.bytes ? 0 : 0x5A) << i;
+    }
+    // a fresh block: clearing from inside page 0 to its end touches page 0 alone
+    auto* const nuevo = static_cast<unsigned char*>(os::reserva_bloque_paginas(kPaginas * pagina));
+    os::vacia_memoria(nuevo + 8, kPaginas * pagina - 8);
+    std::vector<unsigned char> v(kPaginas);
+    ASSERT_EQ(mincore(nuevo, kPaginas * pagina, v.data()), 0);
+    EXPECT_EQ(std::ranges::count_if(v, [](unsigned char c) { return (c & 1) != 0; }), 1);
 }
 
 TEST(nombre_usuario, NoVacio) { EXPECT_FALSE(os::nombre_usuario().empty()); }
