@@ -163,5 +163,9 @@ struct RevisionPlana {
 };
 // revisa_forma_plana: the verdict on the shape of a plane element of n nodes (4..8) at x, y.
 [[nodiscard]] RevisionPlana revisa_forma_plana(std::span<const double> x, std::span<const double> y, int n);
+// seno_minimo_esquinas: the smallest sine of the corner angles of the polygon of the corners 1 to 4 at x, y
+// (a corner on the node before it dropped: a triangle), turning counterclockwise; 1 with fewer than three
+// corners apart.
+[[nodiscard]] double seno_minimo_esquinas(std::span<const double> x, std::span<const double> y);
 
 }  // namespace model

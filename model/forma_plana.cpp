@@ -99,4 +99,37 @@ RevisionPlana revisa_forma_plana(std::span<const double> x, std::span<const doub
     return revision;
 }
 
+// seno_minimo_esquinas: how far a plane element is from folding over.
+//   x, y [in] the coordinates of the corners 1 to 4, in the engine's order
+// Returns: the smallest of (e_next x e_previous) / (|e_next| |e_previous|) over the corners apart from the
+//          one before (a triangle repeats a node): 1 for a square, near 0 for a corner almost flat or
+//          almost closed, negative for a reentrant corner, a crossed element or one turning clockwise. A
+//          bilinear element whose corners all give a positive value has a positive Jacobian everywhere.
+//          Fewer than three corners apart give 1 (nothing to fold).
+// Notes:   scale-free and continuous in the coordinates, so its differences with respect to a design that
+//          moves the nodes are those of a smooth function near the element that limits it.
+double seno_minimo_esquinas(std::span<const double> x, std::span<const double> y) {
+    std::array<Punto, kEsquinas> c{};
+    int n = 0;
+    for (std::size_t k = 0; k < static_cast<std::size_t>(kEsquinas); ++k) {
+        const Punto p{x[k], y[k]};
+        const auto previa = static_cast<std::size_t>(n > 0 ? n - 1 : 0);
+        if (n > 0 && p.x == c[previa].x && p.y == c[previa].y) continue;
+        c[static_cast<std::size_t>(n++)] = p;
+    }
+    if (n > 1 && c[0].x == c[static_cast<std::size_t>(n - 1)].x &&
+        c[0].y == c[static_cast<std::size_t>(n - 1)].y)
+        --n;
+    if (n < 3) return 1.0;
+    double minimo = 1.0;
+    for (int i = 0; i < n; ++i) {
+        const Punto a = c[static_cast<std::size_t>(i)], siguiente = c[static_cast<std::size_t>((i + 1) % n)],
+                    previa = c[static_cast<std::size_t>((i + n - 1) % n)];
+        const double largo =
+            std::hypot(siguiente.x - a.x, siguiente.y - a.y) * std::hypot(previa.x - a.x, previa.y - a.y);
+        minimo = std::min(minimo, largo > 0.0 ? cruz(a, siguiente, previa) / largo : 0.0);
+    }
+    return minimo;
+}
+
 }  // namespace model

@@ -13,6 +13,8 @@
 #include "checks/checks.h"
 #include "input/archivos_texto.h"
 #include "model/consultas.h"
+#include "model/elementos.h"
+#include "model/nudos.h"
 #include "optimisation/control/control.h"
 #include "optimisation/control/internal.h"
 #include "optimisation/problem/problema.h"
@@ -291,6 +293,36 @@ void paso_estabilidad(const Huecos& h, int& contador) {
     }
 }
 
+// Step 7: the validity of a shape design's mesh, one slot: the smallest corner sine of the mesh's elements
+// (model::seno_minimo_esquinas) less kSenoMinimoMalla. Its elements turn counterclockwise and fold over as
+// a corner turns reentrant or flat; a bound the solvers see keeps every design they try meshable.
+void paso_malla(const Huecos& h, int& contador) {
+    std::int32_t ne = 0;
+    int nf_c = 0, nc_c = 0, nf_e = 0, nc_e = 0;
+    if (!entero_modelo("NE  ", ne) || !dimensiones(model::kCoor, nf_c, nc_c) || nc_c < 2 ||
+        !dimensiones(model::kInfe, nf_e, nc_e) || nc_e < 4 || nf_e < ne) {
+        store::ERRIRR("MREST_M");
+        return;
+    }
+    const auto coor = store::vista<const double>(model::kCoor);
+    const auto infe = store::vista<const std::int32_t>(model::kInfe);
+    double minimo = 1.0;
+    for (int e = 0; e < ne; ++e) {
+        std::array<double, 4> x{}, y{};
+        for (int k = 0; k < 4; ++k) {
+            const std::int32_t n = infe[static_cast<std::size_t>(k * nf_e + e)];
+            if (n < 1 || n > nf_c) {
+                store::ERRIRR("MREST_M");
+                return;
+            }
+            x[static_cast<std::size_t>(k)] = coor[static_cast<std::size_t>(n - 1)];
+            y[static_cast<std::size_t>(k)] = coor[static_cast<std::size_t>(nf_c + n - 1)];
+        }
+        minimo = std::min(minimo, model::seno_minimo_esquinas(x, y));
+    }
+    anota(h, ++contador, minimo - kSenoMinimoMalla, problema::kCodigoMalla, 1, 1);
+}
+
 }  // namespace
 
 // ERESTS = Evaluacion de RESTricciones: the restriction slots of the analysed design.
@@ -301,7 +333,8 @@ void paso_estabilidad(const Huecos& h, int& contador) {
 //          written with its value, I_REST columns 1-3 (kind code, row or property set, load case) and
 //          IRLL 1. Reads the lists and case marks of the problem. May move arrays (member checks).
 // Blocks:  IESTADO 1 after any failure (ERRIRR under the step's name); the next step still runs.
-// Notes:   slots are ordered by kind, then load case, then row (property set when grouped). A slot no
+// Notes:   slots are ordered by kind, then load case, then row (property set when grouped); a shape
+//          design's mesh validity is the last slot (code kCodigoMalla, row 1, case 1). A slot no
 //          step fills (a displacement not to be evaluated, a check that gives no value) stays unfilled;
 //          nothing is stored beyond NREST, and a count other than NREST is reported ("ERESTS").
 void ERESTS(const CuentasRestricciones& cuentas, bool lasce, std::string_view norma) {
@@ -317,6 +350,7 @@ void ERESTS(const CuentasRestricciones& cuentas, bool lasce, std::string_view no
     if (cuentas.nre >= 1) paso_esbeltez(contador);
     if (cuentas.nrd >= 1) paso_desplazamientos(h, cuentas.nrd, contador);
     if (cuentas.nreg >= 1) paso_estabilidad(h, contador);
+    if (cuentas.nrm >= 1) paso_malla(h, contador);
     if (contador != h.nrest) {
         input::registra_err({msj::kErrorEspacios});
         input::registra_err(

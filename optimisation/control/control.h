@@ -828,8 +828,12 @@ void OintAO();
 // order of kinds (stress and buckling, global buckling, plate buckling, slenderness, displacement,
 // global stability), by load case and row. Failures: ERRIRR "MRESTT", "MRESTE", "MRESTD", "ERESTD",
 // "MREST_EG", "ERESTS".
+// The corner sine the elements of a shape design's mesh keep at least (about 3 degrees: an element as thin
+// as that still gives a sound stiffness).
+inline constexpr double kSenoMinimoMalla = 0.05;
 struct CuentasRestricciones {
     int nrt = 0, nre = 0, nrpg = 0, nrpl = 0, nrd = 0, nreg = 0;  // rows of each kind's list
+    int nrm = 0;                                                  // 1: a shape design's mesh validity
     int nrest = 0;                                                // NREST, the slots
 };
 void ERESTS(const CuentasRestricciones& cuentas, bool lasce, std::string_view norma);

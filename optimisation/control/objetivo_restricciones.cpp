@@ -141,6 +141,8 @@ void pase_restricciones() {
         }
         *destino = v;
     }
+    // a problem whose data did not come from a model file (a user frame) has no mesh restriction
+    if (ok && store::EXISTE_B(problema::kNumRM)) ok = store::LECMDE(problema::kNumRM, c.nrm) == 0;
     ok = ok && store::EXISTE_B(problema::kTablaRestricciones) && store::EXISTE_B(kValoresRestricciones) &&
          longitudes_macroelementos();
     if (ok && logico_opcional(kComprobacionTornillos, ok) && ok) {

@@ -222,7 +222,8 @@ void RESTMIN(std::string_view idpu, std::span<const double> REST, int nrest, std
 //          threshold (near-equal ones left out when REDRI is "SI"), in ascending order. NMINRO counts up to
 //          the restrictions a list can hold (those left out as near-equal do not); when equal values make
 //          every threshold give a count outside NMINRO..NMAXRO, the shortest list above NMAXRO is taken,
-//          with a notice in the listing and the evolution file. m = 0 with
+//          with a notice in the listing and the evolution file. A shape design's mesh validity (kind
+//          problema::kCodigoMalla) is passed always, on top of the list and its limits. m = 0 with
 //          restrictions deletes RESTA and INDR. DRES and IDRES are made m x NVD (one row at least), zero.
 void MREDRE() {
     Cuentas c;
@@ -251,6 +252,17 @@ void MREDRE() {
     std::vector<bool> consideradas;
     if (restricciones_consideradas(consideradas) != 0) return;
     VERIFICA(std::cmp_greater_equal(consideradas.size(), nrest), "a flag for every restriction");
+    // a shape design's mesh validity is always passed, outside the selection and its limits: a design that
+    // leaves it cannot be analysed, whatever the other restrictions say
+    std::vector<std::int32_t> siempre;
+    {
+        const auto I_REST = store::vista<const std::int32_t>(problema::kTablaRestricciones);
+        for (int k = nri + 1; k <= nrest; ++k)
+            if (consideradas[at(k)] && I_REST[at(k)] == problema::kCodigoMalla) {
+                siempre.push_back(k);
+                consideradas[at(k)] = false;
+            }
+    }
     const auto REST = store::vista<const double>(kValoresRestricciones);
 
     double vmin = 1.0e10, vmax = -1.0e10;
@@ -350,6 +362,8 @@ void MREDRE() {
                excluidas);
     }
 
+    lista.insert(lista.end(), siempre.begin(), siempre.end());
+    std::sort(lista.begin() + std::min<std::ptrdiff_t>(nri, std::ssize(lista)), lista.end());
     const int m = static_cast<int>(lista.size());
     {
         const auto INDR = store::vista<std::int32_t>(kRestriccionesOptimizador);

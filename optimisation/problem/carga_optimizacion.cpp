@@ -49,16 +49,14 @@ ServiciosCarga servicios_carga = provisionales();
 
 void reinicia_servicios_carga() { servicios_carga = provisionales(); }
 
-namespace {
-
-// diseno_forma: whether the problem is a shape design: its type TIPP_OPT begins with "DOF" and it has design
-// coordinates (NCD >= 1).
 bool diseno_forma() {
     std::int32_t ncd = 0;
     return store::iguales_k(store::control_problema.TIPP_OPT.vista(), "DOF", 3) &&
            store::EXISTE_B(design::kNumeroCoordenadasDiseno) &&
            store::LECMDE(design::kNumeroCoordenadasDiseno, ncd) == 0 && ncd >= 1;
 }
+
+namespace {
 
 // diseno_inicial: the start design written into the model (OintOA). A shape design's start design that does
 // not mesh (a section point beyond the mesh file's fields, a mesh the generator refuses) is data the program

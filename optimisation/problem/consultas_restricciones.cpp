@@ -53,6 +53,8 @@ std::string_view palabra_general(std::int32_t c) {
             return "TO_H";
         case 9:
             return "ESTG";
+        case kCodigoMalla:
+            return "MALL";
         case 17:
             return "TEVM";
         case 21:

@@ -27,6 +27,9 @@ extern LineasForma lineas_forma;
 // "DOF" with design coordinates) can be meshed for the problem, before its first design is: 0 yes, or no
 // shape design; 1 after the refusal of each datum at fault with its line (IESTADO 1).
 [[nodiscard]] int comprueba_forma();
+// diseno_forma (carga_optimizacion.cpp): whether the problem is a shape design: TIPP_OPT begins with "DOF"
+// and it has design coordinates (NCD >= 1).
+[[nodiscard]] bool diseno_forma();
 
 // One named-scalar setting.
 struct Ajuste {

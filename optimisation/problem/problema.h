@@ -565,12 +565,13 @@ inline constexpr store::Nombre kListaRPL{"I_RPL"};                // E, NRPL x 4
 inline constexpr store::Nombre kAgrupaRPL{"LREDPL"};              // L, 1
 inline constexpr store::Nombre kReducidaRPL{"IREDPL"};            // E, NPG x NHC
 inline constexpr store::Nombre kCasosRPL{"ESTC_RPL"};             // E, NHC: 1
-inline constexpr store::Nombre kNumREG{"NREG"};              // E, 1: 1 when the stability section is present
-inline constexpr store::Nombre kCasosREG{"ESTC_REG"};        // E, NHC
-inline constexpr store::Nombre kPesoMontadorSi{"LPESOM"};    // L, 1: the fitter's weight on the members
-inline constexpr store::Nombre kPesoMontador{"PESOM"};       // D, 1: its weight
-inline constexpr store::Nombre kDireccionMontador{"DIRPM"};  // D, 3: its direction cosines (0, 0, -1)
-inline constexpr store::Nombre kCasosPM{"ESTC_PM"};          // E, NHC: the case's number where it acts
+inline constexpr store::Nombre kNumREG{"NREG"};            // E, 1: 1 when the stability section is present
+inline constexpr store::Nombre kCasosREG{"ESTC_REG"};      // E, NHC
+inline constexpr store::Nombre kNumRM{"NRM"};              // E, 1: 1 for a shape design (its mesh's validity)
+inline constexpr store::Nombre kPesoMontadorSi{"LPESOM"};  // L, 1: the fitter's weight on the members
+inline constexpr store::Nombre kPesoMontador{"PESOM"};     // D, 1: its weight
+inline constexpr store::Nombre kDireccionMontador{"DIRPM"};       // D, 3: its direction cosines (0, 0, -1)
+inline constexpr store::Nombre kCasosPM{"ESTC_PM"};               // E, NHC: the case's number where it acts
 inline constexpr store::Nombre kExponenteEstabilidad{"EXPR_EG"};  // D, 1: 0.75
 inline constexpr store::Nombre kCasosSR{"ESTC_SR"};               // E, NHC: 1
 inline constexpr store::Nombre kCasosRedimensionado{"ESTC_RED"};  // E, NHC: 1
@@ -579,6 +580,8 @@ inline constexpr store::Nombre kEscalado{"ESCAL"};                // L, 1: desig
 inline constexpr store::Nombre kListaElementos{"INDL"};           // E, work list while the sections are read
 inline constexpr store::Nombre kListaCasos{"INDL2"};              // E, work list while the sections are read
 inline constexpr store::Nombre kNumRestricciones{"NREST"};        // E, 1: restriction slots of the evaluation
+// The kind code of a shape design's mesh validity in I_REST column 1 (its word "MALL").
+inline constexpr std::int32_t kCodigoMalla = 10;
 
 // --- restricciones.cpp: objective and restrictions of a finite-element problem ---
 // MDIAO = Modelo de DIseño Analisis/Optimizacion: reads ">FUNCION OBJETIVO" (efuno) and the restriction

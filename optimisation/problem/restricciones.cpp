@@ -61,7 +61,7 @@ std::int32_t huecos(const Restricciones& r) {
         r.re.empty() ? 0 : (r.lrede ? r.npg : static_cast<std::int32_t>(r.re.size())) * marcados(r.estc_re);
     const std::int32_t estabilidad = r.nreg > 0 ? marcados(r.estc_reg) : 0;
     return tension + static_cast<std::int32_t>(r.rpg.size() + r.rpl.size() + r.rd.size()) + esbeltez +
-           estabilidad;
+           estabilidad + r.nrm;
 }
 
 // Writes rows into a column-major integer array of `filas` rows (the first ncol columns).
@@ -94,7 +94,8 @@ int ajusta_lista(const store::Nombre& lista_n, const store::Nombre* reducida, in
 //          the list "RESTRICCIONES A CONSIDERAR" outside 1..NREST, refused at the list's line.
 // Notes:   NREST counts the slots the evaluation fills: the rows of each list, but under grouping one per
 //          property set and marked case (stress, slenderness), slenderness rows once per marked case, and
-//          one per marked global-stability case.
+//          one per marked global-stability case. A shape design adds one restriction, the last: the
+//          validity of its mesh (NRM = 1).
 void MDIAO() {
     auto falla_mdiao = [] { store::ERRIRR("MDIAO"); };
     Restricciones r;
@@ -153,6 +154,7 @@ void MDIAO() {
                                 {kCasosRPL, "E", nhc, 1},
                                 {kNumREG, "E", 1, 1},
                                 {kCasosREG, "E", nhc, 1},
+                                {kNumRM, "E", 1, 1},
                                 {kPesoMontadorSi, "L", 1, 1},
                                 {kPesoMontador, "D", 1, 1},
                                 {kDireccionMontador, "D", 3, 1},
@@ -235,6 +237,9 @@ void MDIAO() {
         ajusta_lista(kListaRPL, nullptr, std::max(r.cap_pg(), 1), r.rpl.size(), true) != 0 ||
         store::ESCMDE(kNumREG, r.nreg) != 0)
         return falla_mdiao();
+    // A shape design restricts the validity of its mesh: a design whose mesh folds cannot be analysed.
+    r.nrm = diseno_forma() ? 1 : 0;
+    if (store::ESCMDE(kNumRM, r.nrm) != 0) return falla_mdiao();
     const std::int32_t nrest = huecos(r);
     for (const std::string& l :
          {std::string(), std::string(), std::string(), std::string(" Resumen de Restricciones de diseño"),
@@ -247,6 +252,7 @@ void MDIAO() {
           "    de desplazamiento               " + fileio::edita_i(cuenta(r.rd.size()), 5),
           "    de estabilidad global           " + fileio::edita_i(r.nreg, 5)})
         lista(l);
+    if (r.nrm > 0) lista("    de validez de la malla          " + fileio::edita_i(r.nrm, 5));
     if (store::CREA_C(kNumRestricciones, "E", 1, 1, 1, p) != 0 ||
         store::ESCMDE(kNumRestricciones, nrest) != 0 || !store::EXISTE_B(design::kContadoresDiseno) ||
         !store::EXISTE_B(design::kControlOptimizador))

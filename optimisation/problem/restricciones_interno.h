@@ -47,6 +47,8 @@ struct Restricciones {
     // global stability
     std::int32_t nreg = 0;
     std::vector<std::int32_t> estc_reg;
+    // the validity of a shape design's mesh
+    std::int32_t nrm = 0;
     // constructive
     bool lpesom = false;
     double pesom = 0.0;

@@ -4,7 +4,9 @@
 // analysed is the mesh of the shape model (its node and element counts, and nodes the model's tables place
 // by hand), a node of the curved edge moved by the optimisation where the final design places it; the
 // optimum meets the deflection limit and is lighter than the start. Without its finite-difference step the
-// shape still reaches the optimum; a pinned design reports its own figures whatever the step.
+// shape still reaches the optimum; a pinned design reports its own figures whatever the step; with a bound
+// that lets the shape fold its mesh, every method keeps the mesh valid and reaches the bounded optimum.
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -163,68 +165,110 @@ TEST_P(EjemploFormaPaso, APinnedDesignReportsItsOwnFigures) {
     EXPECT_NEAR(r.restriccion, 1.0 - std::abs(uy) / 0.5, 2e-5) << salida_;
 }
 
-// A generous bound on the second control point (DY up to 80 on the 90 mm plate): near DY = 45 the curved
-// edge folds the mesh at its upper corner, and the trial steps of the solvers reach past it. A trial design
-// that folds is a step too long, cut back and the run goes on, whatever the method; it used to end the run
-// of every method but direct NLPQL with the error of a failed analysis. Each case ends lighter than the
-// start shape at its optimum thickness (103,999.6, the result of the start shape whose thickness alone is
-// designed), feasible within ACC, and says in its evolution file that a step was cut. The sequential
-// primal method with moving asymptotes, which halves its step towards the expansion point, ends at or
-// below the optimum the example's own bounds hold (93,091 + 0.1 %), a subset of these bounds. Neither
-// reaches a converged optimum: each creeps along the fold until its iteration or subproblem limit and
-// says so (status 7; the primal run within 40 subproblems, of which only the first dozen move). Both used
-// to end at the first folded trial design with status 0, the primal run at its fifth subproblem.
+// The smallest sine of the corner angles over the elements of the mesh the listing gives (its element table:
+// element, material, property, axes, design, four nodes, a triangle repeating its first; its coordinates
+// table), each corner measured counterclockwise as (next - corner) x (previous - corner) over the two
+// lengths: below 0 an element folds over. NAN when the listing lacks an element or a node.
+double seno_minimo_listado(const std::vector<std::string>& lineas) {
+    std::vector<std::array<int, 4>> elementos(kElementos + 1, {0, 0, 0, 0});
+    for (const std::string& l : lineas) {
+        int e = 0, m = 0, p = 0, ej = 0, d = 0;
+        std::array<int, 4> n{};
+        char resto = 0;
+        if (l.find_first_of(".E") == std::string::npos &&
+            std::sscanf(l.c_str(), " %d %d %d %d %d %d %d %d %d %c", &e, &m, &p, &ej, &d, &n[0], &n[1], &n[2],
+                        &n[3], &resto) == 9 &&
+            e >= 1 && e <= kElementos && elementos[static_cast<std::size_t>(e)][0] == 0)
+            elementos[static_cast<std::size_t>(e)] = n;
+    }
+    std::vector<std::pair<double, double>> nudos(kNudos + 1);
+    for (int n = 1; n <= kNudos; ++n) nudos[static_cast<std::size_t>(n)] = coordenadas(lineas, n);
+    double minimo = 1.0;
+    for (int e = 1; e <= kElementos; ++e) {
+        std::vector<std::pair<double, double>> esquinas;
+        for (const int n : elementos[static_cast<std::size_t>(e)]) {
+            if (n < 1 || n > kNudos || std::isnan(nudos[static_cast<std::size_t>(n)].first)) return NAN;
+            const auto [x, y] = nudos[static_cast<std::size_t>(n)];
+            if (esquinas.empty() || esquinas.back() != std::pair{x, y}) esquinas.emplace_back(x, y);
+        }
+        if (esquinas.size() > 1 && esquinas.front() == esquinas.back()) esquinas.pop_back();
+        const std::size_t k = esquinas.size();
+        for (std::size_t i = 0; i < k; ++i) {
+            const auto [ax, ay] = esquinas[i];
+            const auto [sx, sy] = esquinas[(i + 1) % k];
+            const auto [px, py] = esquinas[(i + k - 1) % k];
+            const double cruz = (sx - ax) * (py - ay) - (sy - ay) * (px - ax);
+            minimo = std::min(minimo, cruz / (std::hypot(sx - ax, sy - ay) * std::hypot(px - ax, py - ay)));
+        }
+    }
+    return minimo;
+}
+
+// A generous bound on the second control point (DY up to 80 on the 90 mm plate). As DY nears 45 the curved
+// edge arrives at its upper end (90, 90) ever flatter against the side of the fixed block, and the triangle
+// there (nodes 16, 57, 8) closes: its corner at node 8 reaches 0 degrees at DY = 45 and the mesh folds
+// beyond. The mesh's validity is a restriction the solvers see (every corner of the mesh keeps a sine of
+// 0.05 at least: restriction 2, after the deflection's), so each method stays within meshable shapes and
+// reaches the optimum of the bounded problem, converged (status 0), its delivered mesh valid (checked on
+// the listing's own mesh, every element). Before, the fold was no restriction: the trial steps reached past
+// it, VF13 and the sequential primal method crept along it until their limits (status 7) and ended above
+// this optimum.
+//
+// The optimum, found without the optimisers: for a fixed shape (DX, DY) the deflection is inversely
+// proportional to the thickness, so the lightest thickness puts it at its 0.5 mm limit and
+// V*(DX, DY) = V(T) |uy(T)| / 0.5 whatever T. Pinned shapes (DX and DY held at one value, the thickness
+// alone designed, its deflection restriction met within 2e-9) gave V* and the mesh's smallest sine less
+// 0.05, g:
+//   DX = 60: DY 39.5 V* 93250.0 g  6.863e-3;  DY 40.0 V* 93091.2 g 1.046e-3;  DY 40.05 V* 93076.9 g 4.72e-4
+//   DX = 59: DY 39.5 V* 93533.7 g  5.923e-3;  DY 40.0 V* 93372.8 g 1.15e-4;   DY 40.05 mesh restriction
+//   violated DX = 58: DY 39.5 V* 93838.1 g  4.98e-3;   DY 40.0 mesh restriction violated DX = 55: DY 39.5 V*
+//   94741.4 g  2.15e-3;   DY 40.0 mesh restriction violated
+// V* falls as DY and DX grow, so the optimum sits at DX's bound 60 on the mesh restriction: g is linear in
+// DY there (-0.011476 per mm between 40 and 40.05), 0 at DY = 40.05 + 4.72e-4 / 0.011476 = 40.091, and V*
+// falls 286 per mm: V* = 93076.9 - 0.041 x 286 = 93065.1. Every method must end within 0.5 % of it.
+constexpr double kOptimoAcotado = 93065.1;
+
 struct CasoPliegue {
     const char* nombre;
     std::vector<std::pair<std::string, std::string>> cambios;
-    int estado;
-    double techo;  // the objective it must end below
 };
 
 class EjemploFormaPliegue : public prueba::PruebaEjemplo, public testing::WithParamInterface<CasoPliegue> {};
 
-TEST_P(EjemploFormaPliegue, AFoldedTrialStepIsCutAndTheRunGoesOn) {
+TEST_P(EjemploFormaPliegue, TheMeshValidityKeepsTheRunWithinMeshableShapesToTheOptimum) {
     std::string modelo = cambia(prueba::lee_bytes(prueba::instalacion() / "Datos" / "opt_forma.ptk"),
                                 "3 DY 5.0 30.0 40.0", "3 DY 5.0 30.0 80.0");
     for (const auto& [linea, nueva] : GetParam().cambios) {
         ASSERT_NE(modelo.find(linea + "\n"), std::string::npos) << linea;
         modelo = cambia(modelo, linea, nueva);
     }
-    EXPECT_EQ(ejecuta_ejemplo("opt_forma", {}, modelo), GetParam().estado) << error_;
+    EXPECT_EQ(ejecuta_ejemplo("opt_forma", {}, modelo), store::kSalidaCorrecta) << error_;
     const LineaResultado r = linea_resultado(salida_);
-    EXPECT_LT(r.objetivo, GetParam().techo) << salida_;
+    EXPECT_NEAR(r.objetivo, kOptimoAcotado, 0.005 * kOptimoAcotado) << salida_;
     EXPECT_GE(r.restriccion, -1e-6) << salida_;
-    EXPECT_NE(fileio::de_utf8(salida_).find("NO convergido"), std::string::npos) << salida_;
-    bool cortado = false;
-    for (const std::string& l : resultado("FORMA.evd"))
-        cortado =
-            cortado || fileio::de_utf8(l).find("no da una malla válida: paso rechazado") != std::string::npos;
-    EXPECT_TRUE(cortado);
+    const auto rst = resultado("FORMA.rst");
+    bool contada = false;
+    for (const std::string& l : rst)
+        contada = contada || l.find("de validez de la malla              1") != std::string::npos;
+    EXPECT_TRUE(contada);
+    EXPECT_GE(seno_minimo_listado(rst), 0.05 - 1e-4);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Metodos, EjemploFormaPliegue,
-    testing::Values(
-        CasoPliegue{"VF13", {{"ALGO = NLPQ", "ALGO = VF13"}}, store::kSalidaNoConvergida, 103999.6},
-        CasoPliegue{"PrimalMMA",
-                    {{"METODO = DIEX", "METODO = DIAP"},
-                     {"MAXIT = 60",
-                      "MAXIT = 60\n>CONTROL DE LA OPTIMIZACION\nAPRO = MMA\nERRFUN = 1.0E-7\n"
-                      "ERRVAR = 1.0E-5\nMAXISU = 40\nLIMOV = SI\nTIPL = VMIN\nINCVAR = 0.5\n"
-                      "INCint = 0.5\nFACLV = 0.85"}},
-                    store::kSalidaNoConvergida,
-                    93091.0 * 1.001},
-        // with 100 subproblems the primal run stalls along the fold until a subproblem's NLPQL gives up
-        // (the line-search limit, at subproblem 83): the run goes on from the subproblem's best valid
-        // point and ends not converged below the start shape's optimised thickness
-        CasoPliegue{"PrimalMMA100Subproblemas",
-                    {{"METODO = DIEX", "METODO = DIAP"},
-                     {"MAXIT = 60",
-                      "MAXIT = 60\n>CONTROL DE LA OPTIMIZACION\nAPRO = MMA\nERRFUN = 1.0E-7\n"
-                      "ERRVAR = 1.0E-5\nMAXISU = 100\nLIMOV = SI\nTIPL = VMIN\nINCVAR = 0.5\n"
-                      "INCint = 0.5\nFACLV = 0.85"}},
-                    store::kSalidaNoConvergida,
-                    103999.6}),
+    testing::Values(CasoPliegue{"NLPQL", {}}, CasoPliegue{"VF13", {{"ALGO = NLPQ", "ALGO = VF13"}}},
+                    CasoPliegue{"PrimalMMA",
+                                {{"METODO = DIEX", "METODO = DIAP"},
+                                 {"MAXIT = 60",
+                                  "MAXIT = 60\n>CONTROL DE LA OPTIMIZACION\nAPRO = MMA\nERRFUN = 1.0E-7\n"
+                                  "ERRVAR = 1.0E-5\nMAXISU = 40\nLIMOV = SI\nTIPL = VMIN\nINCVAR = 0.5\n"
+                                  "INCint = 0.5\nFACLV = 0.85"}}},
+                    CasoPliegue{"PrimalMMA100Subproblemas",
+                                {{"METODO = DIEX", "METODO = DIAP"},
+                                 {"MAXIT = 60",
+                                  "MAXIT = 60\n>CONTROL DE LA OPTIMIZACION\nAPRO = MMA\nERRFUN = 1.0E-7\n"
+                                  "ERRVAR = 1.0E-5\nMAXISU = 100\nLIMOV = SI\nTIPL = VMIN\nINCVAR = 0.5\n"
+                                  "INCint = 0.5\nFACLV = 0.85"}}}),
     [](const testing::TestParamInfo<CasoPliegue>& i) { return std::string(i.param.nombre); });
 
 INSTANTIATE_TEST_SUITE_P(Pasos, EjemploFormaPaso, testing::Values("1.0E-4", "1.0E-3", "1.0E-2"));

@@ -1,9 +1,11 @@
 // tests/model/forma_plana_test.cpp: the verdict on a plane element's shape: sound quadrilaterals of 4 and
 // 8 nodes (straight and gently curved sides), corners clockwise, on one line or crossed, a reentrant
 // corner (its Jacobian negative at a Gauss point, or only at the corner), two corners on one node, and
-// mid-side nodes out of the middle half of their sides.
+// mid-side nodes out of the middle half of their sides; the smallest corner sine that measures how far an
+// element is from folding over.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "model/elementos.h"
@@ -72,6 +74,37 @@ TEST(revisa_forma_plana, CasosDeForma) {
         const model::RevisionPlana r = model::revisa_forma_plana(c.x, c.y, static_cast<int>(c.x.size()));
         EXPECT_EQ(static_cast<int>(r.forma), static_cast<int>(c.forma));
         EXPECT_EQ(r.punto, c.punto);
+    }
+}
+
+// The smallest sine of the corner angles, counterclockwise: sin(angle) at a convex corner, negative at a
+// reentrant one (its angle above 180 degrees) and at every corner of a clockwise element; a triangle (a node
+// repeated) is judged on its three corners.
+struct CasoSeno {
+    const char* id;
+    std::vector<double> x, y;
+    double seno;
+};
+const CasoSeno kSenos[] = {
+    {"cuadrado", {-1, 1, 1, -1}, {-1, -1, 1, 1}, 1.0},
+    // corner 1 of 30 degrees between (1, 0) and (cos 30, sin 30): sin 30 = 0.5 (the other angles 150, 90, 90)
+    {"rombo de 30 grados", {0, 1, 1 + std::sqrt(3.0) / 2, std::sqrt(3.0) / 2}, {0, 0, 0.5, 0.5}, 0.5},
+    {"horario", {-1, -1, 1, 1}, {-1, 1, 1, -1}, -1.0},
+    // corner 3 at (0.5, 0.5) between (-0.5, 1.5) and (1.5, -0.5): cross -2, lengths 2.5: -0.8
+    {"esquina entrante", {0, 2, 0.5, 0}, {0, 0, 0.5, 2}, -0.8},
+    // the right triangle (0,0) (1,0) (0,1) with node 4 on node 3: its 45-degree corners give 0.7071
+    {"triangulo, ultimo nudo repetido", {0, 1, 0, 0}, {0, 0, 1, 1}, std::sqrt(0.5)},
+    // the same triangle as the mesh writes it, its first node again: corners 1, 2, 3
+    {"triangulo, primer nudo repetido", {0, 1, 0, 0}, {0, 0, 1, 0}, std::sqrt(0.5)},
+    // a sliver: (0,0) (10,0) (5,0.1): the corners at the base have tan = 0.1/5, sin = 0.02/sqrt(1.0004)
+    {"triangulo casi plano", {0, 10, 5, 0}, {0, 0, 0.1, 0}, 0.02 / std::sqrt(1.0004)},
+    {"todos los nudos en uno", {1, 1, 1, 1}, {2, 2, 2, 2}, 1.0},
+};
+
+TEST(seno_minimo_esquinas, CasosDeEsquinas) {
+    for (const CasoSeno& c : kSenos) {
+        SCOPED_TRACE(c.id);
+        EXPECT_NEAR(model::seno_minimo_esquinas(c.x, c.y), c.seno, 1e-12);
     }
 }
 
