@@ -100,9 +100,10 @@ void dimensiones_mal(std::string_view tabla, std::string_view disposicion, int f
 
 // PkF_orden = PlotKit Funciones ORDEN: sets one plot setting.
 //   orden    [in] the 4-character order word, compared whole (trailing blanks ignored): ROTU, EJEX, EJEY
-//                 (titles), PORX, PORY, INGX, INGY (real 1), TTEJ, CTEJ, TLEJ, CLEJ, CLGR, TPFU, CPFU,
-//                 TLFU, CLFU, TCFU, TBFU, CBFU, CCFU (integer), EJES, FUNC, ETIQ (switch: "SI" on),
-//                 RANX, RANY (reals 1 and 2; the axis's range mode becomes "DADO"), TR_X, TR_Y (text)
+//                 (titles; EJEX also drops the x title's note), PORX, PORY, INGX, INGY (real 1), TTEJ, CTEJ,
+//                 TLEJ, CLEJ, CLGR, TPFU, CPFU, TLFU, CLFU, TCFU, TBFU, CBFU, CCFU (integer), EJES, FUNC,
+//                 ETIQ (switch: "SI" on), RANX, RANY (reals 1 and 2; the axis's range mode becomes "DADO"),
+//                 TR_X, TR_Y (text)
 //   entero   [in] the integer value; reales [in] the real values
 //   texto    [in] the text; longitud [in] its length (< 0 counts as 0; a title keeps at most 80)
 // Blocks:  writes AjustesGrafica.
@@ -114,9 +115,10 @@ void PkF_orden(std::string_view orden, std::int32_t entero, const std::array<flo
     const auto es = [&](std::string_view o) { return store::iguales(orden, o); };
     if (es("ROTU"))
         titulo(a.ROTU, a.LROTU, texto, longitud);
-    else if (es("EJEX"))
+    else if (es("EJEX")) {
         titulo(a.EJEX, a.LEJEX, texto, longitud);
-    else if (es("EJEY"))
+        a.LNOTAX = 0;
+    } else if (es("EJEY"))
         titulo(a.EJEY, a.LEJEY, texto, longitud);
     else if (es("PORX"))
         a.PORX = reales[0];
@@ -175,6 +177,12 @@ void PkF_orden(std::string_view orden, std::int32_t entero, const std::array<flo
         registra_error({"Orden *", orden, "* no definida"});
         store::ERRIRR("PkF_orden");
     }
+}
+
+// nota_eje_x: the note after the x title (at most 80 characters kept), until the next EJEX order.
+void nota_eje_x(std::string_view nota) {
+    AjustesGrafica& a = ajustes_grafica;
+    titulo(a.NOTAX, a.LNOTAX, nota, static_cast<int>(nota.size()));
 }
 
 // IniAjustesGrafica = INIcializa los AJUSTES de la GRAFICA: resets the settings of a group.

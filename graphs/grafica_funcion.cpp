@@ -49,14 +49,6 @@ std::size_t en(int j, int i, int NPT) {
     return static_cast<std::size_t>(j - 1) + static_cast<std::size_t>(i - 1) * static_cast<std::size_t>(NPT);
 }
 
-// Every text of a graph goes through here: recorded for the tests, then drawn.
-void texto_grafica(float x, float y, std::string_view texto, int n) {
-    const std::string_view t =
-        texto.substr(0, static_cast<std::size_t>(std::clamp(n, 0, static_cast<int>(texto.size()))));
-    if (servicios_grafica.texto_dibujado) servicios_grafica.texto_dibujado(x, y, t);
-    PkF_texto(x, y, t, static_cast<int>(t.size()));
-}
-
 // One message line shown `ancho` columns wide.
 void avisa(std::string_view modo, std::string_view linea, int ancho) {
     store::avisos_lineas_fatales(modo, {linea}, ancho);
@@ -168,6 +160,14 @@ void barra(float x, float b, float y0, float y1, int tipo, int color, int rellen
 }
 
 }  // namespace
+
+// texto_grafica: every text of a graph goes through here: recorded for the tests, then drawn.
+void texto_grafica(float x, float y, std::string_view texto, int n) {
+    const std::string_view t =
+        texto.substr(0, static_cast<std::size_t>(std::clamp(n, 0, static_cast<int>(texto.size()))));
+    if (servicios_grafica.texto_dibujado) servicios_grafica.texto_dibujado(x, y, t);
+    PkF_texto(x, y, t, static_cast<int>(t.size()));
+}
 
 // paso_escala: the tick step of w by the 1-2-5 rule.
 //   w [in] a tenth of a range
@@ -315,9 +315,37 @@ float tamano_que_cabe(float tamano, int n, float largo) {
 
 }  // namespace
 
-// TITULOS: the graph title centred at the top (size 0.068, black), the x title centred on the bottom
-// edge of the world window, the y title turned 90 degrees near its left edge (size 0.06, CTEJ). A title
-// longer than the panel's width (the y title: height) is written smaller, so as to fit it whole.
+// dispone_titulo_x: the x title and its note laid out on the row of the x title: both in one font, the
+// size that puts the pair (with one character between them) within the panel's width, the note's left end
+// one character past the title's right end as PkF_extension measures them, the pair centred on the plot
+// (without a note the title alone, centred as before).
+// Blocks:  reads AjustesGrafica; sets the font of the x title (pkF_creaFuente, centred, above).
+TituloEjeX dispone_titulo_x() {
+    const AjustesGrafica& a = ajustes_grafica;
+    TituloEjeX t;
+    const int nota = a.LNOTAX > 0 ? a.LNOTAX + 1 : 0;  // the note and the blank before it
+    const auto& v = estado_capa_2d.vista;
+    pkF_creaFuente(a.TTEJ, a.CTEJ, 2, 5, 0.0f, tamano_que_cabe(kEjes, a.LEJEX + nota, v[1] - v[0]),
+                   kRelacion);
+    t.y = a.YMIN - a.by + 0.07f * kEjes * (a.Y2 - a.Y1);
+    const auto ancho = [&](std::string_view texto, int n) {
+        std::array<float, 4> cx{}, cy{};
+        PkF_extension(0.0f, t.y, texto, cx, cy, n);
+        return cx[1] - cx[0];
+    };
+    const float ancho_nota = a.LNOTAX > 0 ? ancho(a.NOTAX.vista(), a.LNOTAX) : 0.0f;
+    const float hueco = a.LNOTAX > 0 ? ancho(" ", 1) : 0.0f;
+    const float ancho_titulo = ancho(a.EJEX.vista(), a.LEJEX);
+    const float izquierda = (a.XMIN + a.XMAX) / 2.0f * a.B - (ancho_titulo + hueco + ancho_nota) / 2.0f;
+    t.x_titulo = izquierda + ancho_titulo / 2.0f;
+    t.x_nota = izquierda + ancho_titulo + hueco + ancho_nota / 2.0f;
+    return t;
+}
+
+// TITULOS: the graph title centred at the top (size 0.068, black), the x title and its note centred on
+// the bottom edge of the world window (dispone_titulo_x), the y title turned 90 degrees near its left edge
+// (size 0.06, CTEJ). A title longer than the panel's width (the y title: height) is written smaller, so as
+// to fit it whole.
 // Blocks:  reads AjustesGrafica.
 void TITULOS() {
     const AjustesGrafica& a = ajustes_grafica;
@@ -328,8 +356,9 @@ void TITULOS() {
     pkF_creaFuente(a.TTEJ, view3d::paleta.Negro, 2, 1, 0.0f, tamano_que_cabe(kTitulo, a.LROTU, ancho),
                    kRelacion);
     texto_grafica(centro_x, a.YMAX + a.by - 0.4f * kTitulo * (a.Y2 - a.Y1), a.ROTU.vista(), a.LROTU);
-    pkF_creaFuente(a.TTEJ, a.CTEJ, 2, 5, 0.0f, tamano_que_cabe(kEjes, a.LEJEX, ancho), kRelacion);
-    texto_grafica(centro_x, a.YMIN - a.by + 0.07f * h, a.EJEX.vista(), a.LEJEX);
+    const TituloEjeX x = dispone_titulo_x();
+    texto_grafica(x.x_titulo, x.y, a.EJEX.vista(), a.LEJEX);
+    if (a.LNOTAX > 0) texto_grafica(x.x_nota, x.y, a.NOTAX.vista(), a.LNOTAX);
     pkF_creaFuente(a.TTEJ, a.CTEJ, 2, 1, 90.0f, tamano_que_cabe(kEjes, a.LEJEY, alto), kRelacion);
     texto_grafica((a.XMIN - a.bx) * a.B + 0.3f * h, (a.YMIN + a.YMAX) / 2.0f, a.EJEY.vista(), a.LEJEY);
 }

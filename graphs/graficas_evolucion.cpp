@@ -19,6 +19,7 @@
 #include "optimisation/problem/problema.h"
 #include "problems/problems.h"
 #include "store/store.h"
+#include "view3d/view3d.h"
 
 namespace graphs {
 
@@ -66,6 +67,54 @@ void dibuja_evolucion(std::string_view tabla, std::string_view disposicion,
     int fallo = 0;
     DibujaGrafica(tabla, disposicion, static_cast<int>(funciones.size()), funciones,
                   static_cast<int>(puntos.size()), puntos, "ORDEN ", panel, escala, redibuja, fallo);
+}
+
+// leyenda_funciones: the entries laid out in columns from the panel's top left corner, each a line three
+// characters long in the function's colour (kCicloFunciones, by its place in the graph) and its name one
+// character after it; the characters 0.06 of the panel's height, smaller when the entries would not fit
+// (down to 6 pixels; past that the last ones are left out; a panel whose characters would be smaller
+// shows no legend). Panel and world window in pixels.
+void leyenda_funciones(int panel, Grafica grafica, std::string_view prefijo,
+                       const std::vector<std::int32_t>& numeros) {
+    const std::array<float, 4> clave{static_cast<float>(numeros.size()),
+                                     numeros.empty() ? 0.0f : static_cast<float>(numeros.front()),
+                                     numeros.empty() ? 0.0f : static_cast<float>(numeros.back()), 0.0f};
+    if (marca_redibujo(rango(grafica), clave) == 0 || sin_dibujo || numeros.empty()) return;
+    std::vector<std::string> nombres;
+    for (const std::int32_t k : numeros) nombres.push_back(std::string(prefijo) + std::to_string(k));
+    constexpr float kTamano = 0.06f, kRelacionLeyenda = 0.5f, kMinimo = 6.0f;
+    const auto& p = paneles_funciones.panel[static_cast<std::size_t>(panel - 1)];
+    const float w = p[3] - p[1], h = p[0] - p[2];
+    if (!(w > 0.0f) || !(h > 0.0f)) return;
+    std::size_t largo = 1;
+    for (const std::string& t : nombres) largo = std::max(largo, t.size());
+    const auto n = static_cast<float>(nombres.size());
+    float alto = std::floor(kTamano * h);
+    int columnas = 1;
+    for (;; alto -= 1.0f) {
+        const float ancho = std::floor(alto * kRelacionLeyenda),
+                    entrada = ancho * (static_cast<float>(largo) + 6.0f);
+        columnas = std::max(1, static_cast<int>((w - ancho) / std::max(entrada, 1.0f)));
+        if (std::ceil(n / static_cast<float>(columnas)) * 1.6f * alto + alto <= h || alto <= kMinimo) break;
+    }
+    if (alto < kMinimo) return;  // a panel too low for a legend that can be read
+    PkF_vista(p[1], p[3], p[2], p[0]);
+    PkF_proyeccion(0.0f, w, 0.0f, h);
+    const std::array<float, 4> fx{0.0f, w, w, 0.0f}, fy{0.0f, 0.0f, h, h};
+    PkF_relleno(1, view3d::paleta.FondoF.numero, 4, fx, fy);
+    pkF_creaFuente(1, kColorNegro, 1, 3, 0.0f, alto / h, kRelacionLeyenda);
+    const float ancho = static_cast<float>(estado_capa_2d.ancho), paso = 1.6f * alto;
+    const float entrada = ancho * (static_cast<float>(largo) + 6.0f);
+    const int filas = std::max(1, static_cast<int>((h - alto) / paso));
+    for (std::size_t i = 0; i < nombres.size(); ++i) {
+        const int columna = static_cast<int>(i) / filas, fila = static_cast<int>(i) % filas;
+        if (columna >= columnas) break;
+        const float x = ancho + static_cast<float>(columna) * entrada;
+        const float y = h - alto - static_cast<float>(fila) * paso;
+        const std::array<float, 2> lx{x, x + 3.0f * ancho}, ly{y, y};
+        PkF_linea(1, kCicloFunciones[i % kCicloFunciones.size()], 2, lx, ly, 2.0f);
+        texto_grafica(x + 4.0f * ancho, y, nombres[i], static_cast<int>(nombres[i].size()));
+    }
 }
 
 // The point list of an evolution graph: LITER entry k = k for k = 1..n (entry n set now).
@@ -121,16 +170,19 @@ void textos_grafica(std::string_view titulo_es, std::string_view titulo_en, std:
 }
 
 // textos_evolucion: textos_grafica of a graph over the iterations (abscissa "Iteraciones", in English
-// x_en). When a run has had more iterations than the records hold, the abscissa says that the graph shows
-// only the first ones and how many there were, so that a run's last designs are not taken for missing.
+// x_en). When a run has had more iterations than the records hold, the abscissa ("Iteraciones:") has a
+// note saying that the graph shows only the first ones and how many there were, so that a run's last
+// designs are not taken for missing; the note is its own text, laid out beside the abscissa's.
 void textos_evolucion(std::string_view titulo_es, std::string_view titulo_en, std::string_view x_en,
                       std::string_view y_es, std::string_view y_en) {
     const std::int32_t mas = store::estado_auxiliar.iteraciones_sin_registro;
     if (mas <= 0) return textos_grafica(titulo_es, titulo_en, "Iteraciones", x_en, y_es, y_en);
     const std::string guardadas = std::to_string(kFilasEvolucion),
                       total = std::to_string(kFilasEvolucion + mas);
-    textos_grafica(titulo_es, titulo_en, "Iteraciones: las " + guardadas + " primeras de " + total,
-                   std::string(store::recorta(x_en)) + ": first " + guardadas + " of " + total, y_es, y_en);
+    textos_grafica(titulo_es, titulo_en, "Iteraciones:", std::string(store::recorta(x_en)) + ":", y_es, y_en);
+    const std::int32_t idioma = store::configuracion.IDIOMA;
+    if (idioma == 1) nota_eje_x("las " + guardadas + " primeras de " + total);
+    if (idioma == 2) nota_eje_x("first " + guardadas + " of " + total);
 }
 
 // REP_FOB = REPresenta la Función OBjetivo: EVFOBJ over the iterations.
@@ -360,6 +412,8 @@ void ERG_FUNS(int n, const CuentasEvolucion& c, std::string_view seleccion_usuar
             REP_VGU(n, c, marcador, 1, 2);
         }
     }
+    if (!c.toef && (e.VERVAR != 0 || e.VERSEN != 0))
+        leyenda_funciones(3, Grafica::leyenda_variables, "Var. ", secuencia(1, c.nv));
     if (e.VERFOB != 0) REP_FOB(n, e.ESCFOB, 5);
     if (e.VERRES != 0) {
         if (c.toef) {
@@ -374,6 +428,10 @@ void ERG_FUNS(int n, const CuentasEvolucion& c, std::string_view seleccion_usuar
             if (problema::inf_rests(0, 0, "C_IM", k, x, w) != 0) return store::ERRIRR("ERG_FUNS");
         } else {
             REP_REGU(n, c, seleccion_usuario, 6);
+            int NRGU = 0;
+            if (lee_cuenta(problems::kRestriccionesUsuario, NRGU) && NRGU >= 1)
+                leyenda_funciones(7, Grafica::leyenda_restricciones, "Rest. ",
+                                  restricciones_usuario_mostradas(seleccion_usuario, NRGU));
         }
     }
     int NREG = 0;

@@ -153,18 +153,23 @@ void REP_REEG(int n, const CuentasEvolucion& /*c*/, int panel) {
 void REP_REGU(int n, const CuentasEvolucion& /*c*/, std::string_view seleccion, int panel) {
     int NRGU = 0;
     if (!cuentas("REP_REGU", {problems::kRestriccionesUsuario}, NRGU) || NRGU < 1) return;
-    std::vector<std::int32_t> funciones;
+    restricciones(n, kEvUsuario, restricciones_usuario_mostradas(seleccion, NRGU), Grafica::resgu,
+                  {"Rests. Usuario", "User Constrai."}, "Iterations", "Constraints ", panel);
+}
+
+// restricciones_usuario_mostradas: the functions of the user-restriction graph.
+//   seleccion [in] "RMV" (3 characters compared), "Todas" (5), other; NRGU [in] user restrictions
+// Store:   reads REST ("RMV").
+std::vector<std::int32_t> restricciones_usuario_mostradas(std::string_view seleccion, int NRGU) {
     if (store::iguales_k(seleccion, "RMV", 3)) {
         const auto R = store::vista<const double>(control::kValoresRestricciones);
         int menor = 1;
         for (int j = 2; j <= NRGU && j <= std::ssize(R); ++j)
             if (R[static_cast<std::size_t>(j - 1)] < R[static_cast<std::size_t>(menor - 1)]) menor = j;
-        funciones = {menor};
-    } else if (store::iguales_k(seleccion, "Todas", 5)) {
-        funciones = secuencia(1, NRGU);
+        return {menor};
     }
-    restricciones(n, kEvUsuario, funciones, Grafica::resgu, {"Rests. Usuario", "User Constrai."},
-                  "Iterations", "Constraints ", panel);
+    if (store::iguales_k(seleccion, "Todas", 5)) return secuencia(1, NRGU);
+    return {};
 }
 
 // REP_SER = REPresenta Sensibilidades de una Restricción: bars of dg/dx of the most critical restriction.

@@ -16,7 +16,6 @@
 //   column by column: series c (1-based) at (c - 1) mValues, its first nValues used.
 // - The design space: a 100 x 100 grid over X1 and X2 in 0.35..35, X1 index fastest:
 //       z(i, j) at (j - 1) 100 + i,  X1 = 0.35 i,  X2 = 0.35 j,  i, j = 1..100.
-// - Kept though nothing in the program calls it yet, offered beside PkF_texto: PkF_extension.
 #pragma once
 
 #include <array>
@@ -81,6 +80,9 @@ inline constexpr std::string_view kEspacioParametros =
 void PkF_vista(float izquierda, float derecha, float abajo, float arriba);
 // PkF_proyeccion = PlotKit Funciones PROYECCION: the world window, an orthographic projection.
 void PkF_proyeccion(float izquierda, float derecha, float abajo, float arriba);
+// PkF_borra = PlotKit Funciones BORRA: the whole drawing target of the current context (colour and depth)
+// cleared to palette colour `color`.
+void PkF_borra(int color);
 // PkF_marca = PlotKit Funciones MARCA: marker type 0-6 (0 none, 1 point, 2 cross, 3/5 square, 4/6
 // filled square) of size tamano (world units) centred at (x, y).
 void PkF_marca(int tipo, int color, float tamano, float x, float y);
@@ -252,6 +254,8 @@ void RepModelosAG(int g1, int g2, int i1, int i2, float pausa);
 struct AjustesGrafica {
     store::Texto<80> ROTU, EJEX, EJEY;             // graph title, x-axis and y-axis titles
     std::int32_t LROTU = 0, LEJEX = 0, LEJEY = 0;  // their lengths, 0..80
+    store::Texto<80> NOTAX;                        // a note written after the x title (EJEX clears it)
+    std::int32_t LNOTAX = 0;                       // its length, 0..80
     float XMIN = 0, XMAX = 0, YMIN = 0, YMAX = 0;  // ranges (an automatic range is written back)
     store::Texto<4> TR_X, TR_Y;                    // range modes: "AUTO" automatic, "DADO" given
     float INGX = 0, INGY = 0;                      // tick interval asked: > 0 at least, < 0 automatic,
@@ -336,6 +340,9 @@ void MFUNBO();
 void DibujaGrafica(std::string_view tabla, std::string_view disposicion, int NF,
                    std::span<const std::int32_t> funciones, int NPT, std::span<const std::int32_t> puntos,
                    std::string_view abscisa, int panel, float factor, int redibuja, int& fallo);
+// texto_grafica: the first n characters of a text of a graph at (x, y): recorded (servicios_grafica),
+// then drawn with PkF_texto.
+void texto_grafica(float x, float y, std::string_view texto, int n);
 // MPARFU = Magnitudes y PARametros de la FUNcion: viewport, ranges, borders and tick intervals.
 void MPARFU(int panel, std::string_view modo_rango);
 // paso_escala: the tick step of w: the smallest of 2, 5, 10 times 10^(k-1) not below w (w itself
@@ -343,7 +350,17 @@ void MPARFU(int panel, std::string_view modo_rango);
 [[nodiscard]] double paso_escala(double w);
 // DIBEJES = DIBuja los EJES: titles, grid, axis box, zero lines and axis numbers.
 void DIBEJES();
-void TITULOS();    // TITULOS: the graph title and the axis titles
+void TITULOS();  // TITULOS: the graph title and the axis titles
+// nota_eje_x: the note written after the x title of the following graphs (until the next EJEX order).
+void nota_eje_x(std::string_view nota);
+// TituloEjeX: where TITULOS writes the x title and its note, both centred on their x (world units): one
+// font size for both, the note's left end one character past the title's right end, the pair centred
+// under the plot.
+struct TituloEjeX {
+    float x_titulo = 0.0f, x_nota = 0.0f, y = 0.0f;  // centres and bottom of both texts
+};
+// dispone_titulo_x: the layout of the current graph's x title and note (sets the font of the x title).
+[[nodiscard]] TituloEjeX dispone_titulo_x();
 void REJILLA();    // REJILLA: the grid lines at the ticks
 void MARCOEJES();  // MARCO de los EJES: the axis box and the zero lines
 // ETEJE = ETiquetas del EJE: the numbers of axis "X" or "Y".
@@ -379,7 +396,9 @@ void METIPU(int NF, int NPT);
 //   1.2v over the scaled values v; later values only widen it; an empty range becomes -1..1.
 // - Panels of the graphs: property (user) variables 1, geometry variables (user range chart) 2,
 //   slenderness 3, sensitivities 4, objective 5, stress (user) restrictions 6, displacement 7, global
-//   stability 8 (and the sensitivity bars when there are no global-stability restrictions).
+//   stability 8 (and the sensitivity bars when there are no global-stability restrictions). A user
+//   problem, which has neither slenderness nor displacement restrictions, shows in 3 the legend of the
+//   variables (the curves of panels 1 and 4) and in 7 the legend of the restriction graph.
 
 inline constexpr int kFilasEvolucion = 100;  // rows of an evolution record
 // Palette colour numbers of the evolution graphs.
@@ -457,6 +476,8 @@ enum class Grafica : int {
     sfo,
     sfo_barras,
     ser,
+    leyenda_variables,
+    leyenda_restricciones,
     numero
 };
 // RangosEvolucion: the end of the iteration axis and each graph's ranges (zero at program start).
@@ -537,6 +558,14 @@ void REP_VPR(int n, const CuentasEvolucion& c, int marcador, int panel1, int pan
 void REP_VGE(int n, const CuentasEvolucion& c, int marcador, int panel1, int panel2);
 void REP_VGU(int n, const CuentasEvolucion& c, int marcador, int panel1, int panel2);
 void REP_SFO(int n, const CuentasEvolucion& c, int panel1, int panel2);
+// leyenda_funciones: the legend of a graph's curves in a panel: one entry a function, a short line in the
+// function's colour (its cycle entry) and its name, the prefix and its number; redrawn only when the
+// numbers changed or the panel was cleared (the legend's range last drawn forgotten).
+void leyenda_funciones(int panel, Grafica grafica, std::string_view prefijo,
+                       const std::vector<std::int32_t>& numeros);
+// restricciones_usuario_mostradas: the user restrictions the restriction graph draws for the selection
+// word ("RMV": the smallest current one, the first of equals; "Todas": all; any other: none).
+[[nodiscard]] std::vector<std::int32_t> restricciones_usuario_mostradas(std::string_view seleccion, int NRGU);
 // dibuja_evolucion: a graph of functions over the points of a list (LIFUN takes the functions).
 void dibuja_evolucion(std::string_view tabla, std::string_view disposicion,
                       const std::vector<std::int32_t>& funciones, const std::vector<std::int32_t>& puntos,

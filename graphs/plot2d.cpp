@@ -1,4 +1,4 @@
-// plot2d.cpp: the 2-D plot layer of the graph windows: viewport, world window, markers, stippled
+// plot2d.cpp: the 2-D plot layer of the graph windows: viewport, world window, clearing, markers, stippled
 // polylines, filled polygons and bitmap texts in four faces, level or turned. Called by the function
 // plots; calls OpenGL, the kit's glyph lists and the palette (view3d). Block: EstadoCapa2D.
 #include <GL/gl.h>
@@ -124,6 +124,14 @@ void PkF_proyeccion(float izquierda, float derecha, float abajo, float arriba) {
     glLoadIdentity();
     glOrtho(izquierda, derecha, abajo, arriba, -1.0, 1.0);
     glMatrixMode(GL_MODELVIEW);
+}
+
+// PkF_borra = PlotKit Funciones BORRA: glClear of colour and depth, the clear colour the palette's
+// fractions of `color`.
+void PkF_borra(int color) {
+    const view3d::Paleta& p = view3d::paleta;
+    glClearColor(p.RojoColores(color), p.VerdeColores(color), p.AzulColores(color), 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
 // PkF_marca = PlotKit Funciones MARCA: one marker centred at (x, y).

@@ -2,11 +2,9 @@
 // each genetic-algorithm graph window shows (DefVentanasFunciones), the eight panels of a window
 // (CoordVentanasFunciones) and the drawing pass over every window (DIBFUNSG), which hands each window
 // to the evolution recorder MFUNS. Called by the frame (layouts, repaints, menu commands) and by the
-// optimisers after the iterations they show. Calls the kit (window and OpenGL selection), the store and
-// the GA report hook. Blocks: VentanasFunciones, PanelesFunciones, store::EstadoAuxiliar (PRIDIB,
-// GRAFDIB), ControlProblema (IDPU, TIPEJ), ParamsAG (penalty switches).
-#include <GL/gl.h>
-
+// optimisers after the iterations they show. Calls the kit (window and OpenGL selection), the 2-D layer
+// (clearing), the store and the GA report hook. Blocks: VentanasFunciones, PanelesFunciones,
+// store::EstadoAuxiliar (PRIDIB, GRAFDIB), ControlProblema (IDPU, TIPEJ), ParamsAG (penalty switches).
 #include <algorithm>
 
 #include "design/design.h"
@@ -86,12 +84,10 @@ int total_ventanas(int w) {
     return w == 7 ? 8 : w;
 }
 
-// Clears the current window's OpenGL buffers to palette colour `color` (and its kit background).
+// Clears the current window's drawing target to palette colour `color` (and its kit background).
 void BorraVentanaGrafica(int color) {
-    const view3d::Paleta& p = view3d::paleta;
     kit::borra_ventana(view3d::color_de_numero(color));
-    glClearColor(p.RojoColores(color), p.VerdeColores(color), p.AzulColores(color), 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    PkF_borra(color);
 }
 
 // Forgets the ranges last drawn, so that every graph of the next call draws its panel anew.

@@ -361,12 +361,14 @@ bool juega(const Accion& a) {
 }
 
 // Whether a busy scope lets the action through now (else it waits in the script until the scope ends).
+// A window's image waits too: a script that saves a window after a command wants what the command drew,
+// not the picture of its first moments (a graph window of a run then is still blank).
 bool permitida_ocupado(const Accion& a) {
     if (!ocupado()) return true;
     int n = 0, w = 0;
     if (a.verbo == "menu") return !a.palabras.empty() && entero(a.palabras[0], n) && orden_permitida(n);
     if (a.verbo == "close") return a.palabras.empty() || (ventana(a.palabras[0], w) && w == 0);
-    return a.verbo != "command" && a.verbo != "edit";
+    return a.verbo != "command" && a.verbo != "edit" && a.verbo != "image";
 }
 
 // A pending message still makes sense (a dialog's button for a dialog no longer on the screen does not).

@@ -473,7 +473,8 @@ void eco_texto(std::string_view texto);
 //   tick [n [timer]]                    n ticks (kind 13) of the timer (1 when not named)
 //   command <window> [text]             Enter in the window's command line (kind 14)
 //   edit <window> text|append <text>    the user edits an editor's text
-//   image <window> <file>               saves the window's image as it stands (PNG, or JPEG by name)
+//   image <window> <file>               saves the window's image as it stands (PNG, or JPEG by name);
+//                                       while a busy scope runs it waits for the scope's end
 // Answers, taken when the program shows what they answer (each must come in its turn):
 //   answer ok|yes|no|cancel|close       message box
 //   file-dialog ok <path>|cancel|fail    folder-dialog ok <path>|cancel|fail

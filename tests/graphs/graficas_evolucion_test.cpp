@@ -67,13 +67,90 @@ TEST_F(GraficasEvolucion, PastTheHundredthIterationTheAxisSaysSo) {
     for (int k = 101; k <= 125; ++k) iteracion(1.0 + k);
     EXPECT_EQ(store::estado_auxiliar.NITREG, 100);
     EXPECT_TRUE(paneles_de("Iteraciones").empty());
-    const std::vector<int> nota = paneles_de("Iteraciones: las 100 primeras de 125");
-    EXPECT_NE(std::ranges::find(nota, 5), nota.end());  // the objective's panel
-    EXPECT_NE(std::ranges::find(nota, 6), nota.end());  // the user restrictions' panel
+    for (const char* texto : {"Iteraciones:", "las 100 primeras de 125"}) {
+        SCOPED_TRACE(texto);
+        const std::vector<int> nota = paneles_de(texto);
+        EXPECT_NE(std::ranges::find(nota, 5), nota.end());  // the objective's panel
+        EXPECT_NE(std::ranges::find(nota, 6), nota.end());  // the user restrictions' panel
+    }
     store::configuracion.IDIOMA = 2;
     textos_.clear();
     pasada();
-    EXPECT_FALSE(paneles_de("Iterations: first 100 of 125").empty());
+    EXPECT_FALSE(paneles_de("Iterations:").empty());
+    EXPECT_FALSE(paneles_de("first 100 of 125").empty());
+}
+
+// Past the records' rows the abscissa's "Iteraciones:" and its note "las 100 primeras de 130" are two
+// texts whose boxes (as the 2-D layer measures them, at the font each was drawn with) lie side by side on
+// one row without touching, inside the graph's world window, at the graph windows' sizes: the test's own,
+// the frame's headless layout (764 x 981), a 1600 x 1000 screen's (640 x 860) and the least frame's
+// (256 x 350). Before, "Iteraciones: las 100 primeras de 130" was one text.
+TEST_F(GraficasEvolucion, TheIterationAxisAndItsNoteNeverOverlap) {
+    struct Caja {
+        float x0, x1, y0, y1, mundo0, mundo1;
+    };
+    std::vector<Caja> titulos, notas;
+    graphs::servicios_grafica.texto_dibujado = [&](float x, float y, std::string_view t) {
+        std::array<float, 4> bx{}, by{};
+        graphs::PkF_extension(x, y, t, bx, by, static_cast<int>(t.size()));
+        const Caja c{bx[0], bx[1], by[0], by[2], graphs::ajustes_grafica.X1, graphs::ajustes_grafica.X2};
+        if (t == "Iteraciones:") titulos.push_back(c);
+        if (t == "las 100 primeras de 130") notas.push_back(c);
+    };
+    iteracion(1.0);
+    store::estado_auxiliar.NITREG = 99;  // rows 2 to 99 taken as recorded
+    rangos_evolucion.fin_iteraciones = 100;
+    for (int k = 100; k <= 130; ++k) iteracion(1.0 + k);
+    const std::array<int, 2> tamanos[] = {{kAncho, kAlto}, {764, 981}, {640, 860}, {256, 350}};
+    for (const auto& [ancho, alto] : tamanos) {
+        SCOPED_TRACE(std::to_string(ancho) + " x " + std::to_string(alto));
+        titulos.clear();
+        notas.clear();
+        kit::cambia_tamano(ventana_, ancho, alto);
+        pasada();  // a window of a new size is drawn anew
+        ASSERT_FALSE(titulos.empty());
+        ASSERT_EQ(titulos.size(), notas.size());
+        for (std::size_t i = 0; i < titulos.size(); ++i) {
+            const Caja &t = titulos[i], &n = notas[i];
+            EXPECT_GT(t.x1, t.x0);
+            EXPECT_GT(n.x1, n.x0);
+            EXPECT_LT(t.x1, n.x0);  // the note starts past the title's right end
+            EXPECT_FLOAT_EQ(t.y0, n.y0);
+            EXPECT_GE(t.x0, t.mundo0);
+            EXPECT_LE(n.x1, n.mundo1);
+        }
+    }
+}
+
+// A user problem shows in panel 3, under its variables, the legend of their curves (panels 1 and 4), and
+// in panel 7 the legend of the user-restriction graph: "Var. 1", "Var. 2", and the restriction drawn,
+// the least of 0.3, -0.2, -0.2, 0.5 (the first of equals): "Rest. 2". Each entry's line is drawn in its
+// curve's colour; the first, ROJO-M (0.8, 0, 0), is 204, 0, 0 in the window's pixels. Before, both
+// panels stayed empty.
+TEST_F(GraficasEvolucion, AUserProblemShowsTheLegendsOfItsCurves) {
+    diseno(1.0, {1.0, 2.0}, {0.5, -0.25}, {0.3, -0.2, -0.2, 0.5});
+    etiqueta("IVFS");
+    pasada();
+    EXPECT_EQ(paneles_de("Var. 1"), std::vector<int>{3});
+    EXPECT_EQ(paneles_de("Var. 2"), std::vector<int>{3});
+    EXPECT_EQ(paneles_de("Rest. 2"), std::vector<int>{7});
+    pasada();  // a repaint draws over the legends, which have not changed: not again
+    EXPECT_EQ(paneles_de("Var. 1"), std::vector<int>{3});
+    kit::Imagen imagen;
+    ASSERT_EQ(kit::lee_pixeles_gl(ventana_, imagen), 0);
+    ASSERT_EQ(imagen.ancho, kAncho);
+    for (const int p : {3, 7}) {
+        SCOPED_TRACE(p);
+        const std::array<float, 4> v = vista_panel(p);
+        int rojos = 0;
+        for (int y = kAlto - static_cast<int>(v[3]); y < kAlto - static_cast<int>(v[2]); ++y)
+            for (int x = static_cast<int>(v[0]); x < static_cast<int>(v[1]); ++x) {
+                const std::size_t i = 4 * (static_cast<std::size_t>(y) * static_cast<std::size_t>(kAncho) +
+                                           static_cast<std::size_t>(x));
+                rojos += imagen.rgba[i] == 204 && imagen.rgba[i + 1] == 0 && imagen.rgba[i + 2] == 0;
+            }
+        EXPECT_GT(rojos, 10);
+    }
 }
 
 // The objective graph: 100 at row 1 gives 80..120; 130 widens it to 80..156; 90 leaves it (and, the
