@@ -4,8 +4,10 @@
 // leave x at the best point.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -85,6 +87,34 @@ TEST(VF13AD, LimiteDeLlamadasEnLaBusqueda) {
     EXPECT_EQ(c.x[0], 1.0);
     ASSERT_EQ(registros.err().size(), 2u);
     EXPECT_EQ(registros.err()[1], "     ERROR RETURN FROM VF13AD DUE TO    5 CALLS OF VF13AD");
+}
+
+// A trial point whose value is not finite (a design that has none, as a folded shape) is refused by the
+// line search as one without enough descent, and the step shrinks: on (x - 3)^2, without a value beyond 5,
+// from -6 the first trial lies beyond 5 and the run still converges to 3. From 1 with no value beyond 1
+// every trial point the descent asks for lies beyond 1 (5, 1.4, 1.04, ..., each a tenth of the step
+// before): all are refused, and the solver ends, not converged, at its best point 1, the start. x never
+// ends at a point without a value.
+TEST(VF13AD, ValoresNoFinitos) {
+    struct Caso {
+        double x0, frontera;
+        bool converge;
+        double x;
+    };
+    const Caso casos[] = {{-6.0, 5.0, true, 3.0}, {1.0, 1.0, false, 1.0}};
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.x0);
+        prueba::reinicia_todo();
+        const double frontera = k.frontera;
+        Corrida c{[frontera](double x) {
+                      return x > frontera ? std::numeric_limits<double>::quiet_NaN() : (x - 3.0) * (x - 3.0);
+                  },
+                  [](double x) { return 2.0 * (x - 3.0); }};
+        c.x = {k.x0};
+        EXPECT_EQ(c.ejecuta() == mp::kVF13Convergido, k.converge);
+        EXPECT_NEAR(c.x[0], k.x, 1e-6);
+        EXPECT_TRUE(std::ranges::any_of(c.evaluados, [&](double x) { return x > frontera; }));
+    }
 }
 
 // On a convex function without restrictions the run converges to the minimiser: (x - 3)^2 from 1.
