@@ -7,14 +7,15 @@
 // finite differences retake a folded step the other way, the sequential method halves its step.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "design/design.h"
 #include "tests/optimisation/mp/directo_prueba.h"
 
 namespace {
