@@ -123,6 +123,7 @@ inline constexpr std::string_view kCausaIteraciones =
 inline constexpr std::string_view kCausaUsuario = "Análisis detenido por el usuario en el factor de carga";
 // The listing's account of the bracket (+ I5)
 inline constexpr std::string_view kRechazados = "Niveles rechazados al acotar el factor de carga crítico:";
+inline constexpr std::string_view kAcortados = "Pasos acortados por no alcanzar el equilibrio:";
 // The work of the levels, in the end reports and the listing: + I5, + I6, + I6
 inline constexpr std::string_view kNivelesAceptados = "Niveles aceptados:";
 inline constexpr std::string_view kIteracionesEquilibrio = ", iter. de equilibrio:";
@@ -165,8 +166,9 @@ enum class CausaFin { alcanzado, inestable, sin_convergencia, iteraciones, usuar
 struct FinNoLineal {
     CausaFin causa = CausaFin::alcanzado;
     double nivel =
-        0.0;           // the first refused level (inestable, sin_convergencia); the factor reached otherwise
-    int rechazos = 0;  // levels refused, or too far to reach, while the run bracketed the factor
+        0.0;            // the first refused level (inestable, sin_convergencia); the factor reached otherwise
+    int rechazos = 0;   // levels refused while the run bracketed the factor
+    int acortados = 0;  // steps halved because their level was too far to reach from the last accepted one
 };
 extern FinNoLineal fin_no_lineal;
 // The work of the last run's levels (the linear start not counted): levels accepted, equilibrium
@@ -187,7 +189,7 @@ enum class SentidoFactor { aplicado, alcanzado, critico, inestable };
 // below FACM, the line that says why the run ended there (fin_no_lineal).
 [[nodiscard]] std::vector<std::string> lineas_factor(double factor);
 // lineas_horquilla: for the listing's account of the bracket, the count of levels the last run refused
-// (none: no line).
+// and the count of steps it halved to reach a level (none: no line).
 [[nodiscard]] std::vector<std::string> lineas_horquilla();
 // linea_cuentas: the line of cuentas_no_lineal ("Niveles aceptados:" I5 ", iter. de equilibrio:" I6
 // ", factorizaciones:" I6).

@@ -571,18 +571,24 @@ void reinicia_fin_no_lineal() {
 
 void termina_corrida(const Horquilla& h, CausaFin fuera_de_horquilla) {
     if (h.alcanzado()) {
-        fin_no_lineal = {CausaFin::alcanzado, h.aceptado(), h.rechazos()};
+        fin_no_lineal = {CausaFin::alcanzado, h.aceptado(), h.rechazos(), h.acortados()};
     } else if (h.cerrada()) {
         fin_no_lineal = {h.sin_convergencia() ? CausaFin::sin_convergencia : CausaFin::inestable,
-                         h.rechazado(), h.rechazos()};
+                         h.rechazado(), h.rechazos(), h.acortados()};
     } else {
-        fin_no_lineal = {fuera_de_horquilla, h.aceptado(), h.rechazos()};
+        fin_no_lineal = {fuera_de_horquilla, h.aceptado(), h.rechazos(), h.acortados()};
     }
 }
 
 std::vector<std::string> lineas_horquilla() {
-    if (fin_no_lineal.rechazos == 0) return {};
-    return {std::string(mensaje_no_lineal::kRechazados) + fileio::edita_i(fin_no_lineal.rechazos, 5)};
+    std::vector<std::string> lineas;
+    if (fin_no_lineal.rechazos > 0)
+        lineas.push_back(std::string(mensaje_no_lineal::kRechazados) +
+                         fileio::edita_i(fin_no_lineal.rechazos, 5));
+    if (fin_no_lineal.acortados > 0)
+        lineas.push_back(std::string(mensaje_no_lineal::kAcortados) +
+                         fileio::edita_i(fin_no_lineal.acortados, 5));
+    return lineas;
 }
 
 std::string linea_cuentas() {
@@ -686,7 +692,7 @@ void Horquilla::acorta(double factor) {
         sin_convergencia_ = true;
         return;
     }
-    ++rechazos_;
+    ++acortados_;
     paso_ = 0.5 * (factor - aceptado_);
 }
 

@@ -150,7 +150,8 @@ class Horquilla {
     // the first refused level was one that no step could reach (no convergence), not one whose
     // equilibrium was unstable
     [[nodiscard]] bool sin_convergencia() const { return sin_convergencia_; }
-    [[nodiscard]] int rechazos() const { return rechazos_; }  // levels refused or cut so far
+    [[nodiscard]] int rechazos() const { return rechazos_; }    // levels refused so far
+    [[nodiscard]] int acortados() const { return acortados_; }  // steps halved so far (acorta)
     // ancho: the width the bracket below a refused level must come within: the tolerance (a fraction
     // of the nominal step) scaled down with the level when it lies below one nominal step, so that a
     // critical factor far below the nominal step is still found to that fraction of itself (never
@@ -161,7 +162,7 @@ class Horquilla {
     static constexpr double kSinRechazo = std::numeric_limits<double>::infinity();
     double aceptado_ = 0.0, rechazado_ = kSinRechazo;
     bool sin_convergencia_ = false;
-    int rechazos_ = 0;
+    int rechazos_ = 0, acortados_ = 0;
     double paso_, nominal_, maximo_, tolerancia_;
 };
 

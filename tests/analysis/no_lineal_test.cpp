@@ -1077,7 +1077,9 @@ TEST(Elastica, ClosedFormMatchesThePublishedTable) {
 // leave the tip within 2e-3 L of it (their chords, each turning by up to 0.1 rad, shorten the curve by
 // (0.1)^2 / 24 of each bar, and the polygon's corners move the load's lever arm by about as much). The
 // run must reach FACM 1: the structure has no critical factor. Before, a non-positive pivot met by an
-// iterate reported "Factor de carga crítico: 0.100000" with the tip at 0.033.
+// iterate reported "Factor de carga crítico: 0.100000" with the tip at 0.033. A run that reaches FACM
+// refused no level (a refusal bounds the bracket below it), so the listing names no refused level; the steps
+// halved on the way are counted on a line of their own.
 TEST_F(KorvNL, MovingNodesFollowTheElastica) {
     for (const auto& m : kMetodosMoviles)
         for (const int ninc : {10, 40})
@@ -1092,6 +1094,9 @@ TEST_F(KorvNL, MovingNodesFollowTheElastica) {
                 analiza();
                 ASSERT_EQ(store::estado_general.IESTADO, 0) << registros();
                 EXPECT_EQ(model::estado_no_lineal.fccrit, 1.0) << registros();
+                EXPECT_EQ(analysis::fin_no_lineal.rechazos, 0);
+                for (const std::string& l : analysis::lineas_horquilla())
+                    EXPECT_EQ(l.rfind(analysis::mensaje_no_lineal::kRechazados, 0), std::string::npos) << l;
                 const PuntaElastica exacta = punta_elastica(alpha);
                 const auto de = prueba::dobles("DE01");
                 const int punta = kBarrasElastica + 1;
@@ -1278,9 +1283,14 @@ TEST_F(KorvNL, RunsThatEndBelowFacmSayWhy) {
         EXPECT_LE(nivel, fccrit + c.holgura + 1e-6) << todas;
         EXPECT_GE(nivel, c.nivel * (1 - 1e-6)) << todas;
         EXPECT_TRUE(prueba::contiene(logs().avs(), causa)) << registros();
+        // the refused levels, then the steps halved on the way when there were any
         const std::vector<std::string> horquilla = analysis::lineas_horquilla();
-        ASSERT_EQ(horquilla.size(), 1U);
+        ASSERT_FALSE(horquilla.empty());
+        ASSERT_LE(horquilla.size(), 2U);
         EXPECT_EQ(horquilla.front().rfind("Niveles rechazados al acotar el factor de carga crítico:", 0), 0U);
+        if (horquilla.size() == 2) {
+            EXPECT_EQ(horquilla.back().rfind("Pasos acortados por no alcanzar el equilibrio:", 0), 0U);
+        }
     }
 }
 
