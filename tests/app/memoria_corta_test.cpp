@@ -20,6 +20,7 @@
 
 #include "tests/app/carga_prueba.h"
 #include "tests/app/panel_prueba.h"
+#include "tests/support/soporte.h"
 
 namespace {
 
@@ -56,18 +57,15 @@ class MemoriaCorta : public prueba::PruebaPrograma {
         }
         Corrida c;
         if (hijo < 0) return c;
-        const auto hasta = std::chrono::steady_clock::now() + std::chrono::minutes(1);
         int estado = 0;
-        for (;;) {
-            if (waitpid(hijo, &estado, WNOHANG) == hijo) break;
-            if (std::chrono::steady_clock::now() > hasta) {  // a safety net, not a measure of time
-                kill(hijo, SIGKILL);
-                waitpid(hijo, &estado, 0);
-                c.estado = -2;
-                c.error = fileio::de_utf8(prueba::lee_bytes(archivo_error));
-                return c;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        // a safety net, not a measure of time
+        if (!prueba::espera_con_plazo([&] { return waitpid(hijo, &estado, WNOHANG) == hijo; }, 60.0,
+                                      [] { std::this_thread::sleep_for(std::chrono::milliseconds(20)); })) {
+            kill(hijo, SIGKILL);
+            waitpid(hijo, &estado, 0);
+            c.estado = -2;
+            c.error = fileio::de_utf8(prueba::lee_bytes(archivo_error));
+            return c;
         }
         c.estado = WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
         c.senal = WIFSIGNALED(estado) ? WTERMSIG(estado) : 0;

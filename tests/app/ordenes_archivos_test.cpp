@@ -16,6 +16,7 @@
 #include "platform/fileio/fileio.h"
 #include "platform/os/os.h"
 #include "tests/app/carga_prueba.h"
+#include "tests/support/soporte.h"
 
 namespace {
 
@@ -288,13 +289,13 @@ TEST_F(OrdenesArchivos, AHelpOpenerThatFailsLateIsNamedByTheEventLoop) {
     orden(app::kOrdenIntroduccion);
     ASSERT_EQ(setenv("PATH", path_antes.c_str(), 1), 0);
     EXPECT_EQ(cajas().size(), antes);  // still running at the end of the wait
-    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (cajas().size() == antes && std::chrono::steady_clock::now() < limite) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        kit::Mensaje tic;
-        int tipo = kit::kTemporizador;
-        app::TrataMensaje(tipo, tic, "");
-    }
+    prueba::espera_con_plazo([&] { return cajas().size() != antes; }, 30.0,
+                             [] {
+                                 std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                                 kit::Mensaje tic;
+                                 int tipo = kit::kTemporizador;
+                                 app::TrataMensaje(tipo, tic, "");
+                             });
     ASSERT_EQ(cajas().size(), antes + 1);
     EXPECT_EQ(seguida(cajas().back()), std::string(app::mensaje_archivos::kAyudaNoAbierta) +
                                            std::string(store::ficheros.DIRAYUDA.recortado()) +

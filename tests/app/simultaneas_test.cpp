@@ -17,6 +17,7 @@
 
 #include "design/design.h"
 #include "tests/app/carga_prueba.h"
+#include "tests/support/soporte.h"
 
 namespace {
 
@@ -121,15 +122,20 @@ class Simultaneas : public prueba::PruebaPrograma {
     // The first file named `nombre` that appears under a folder, polled against a deadline; empty when
     // none did (or the run ended first).
     static fs::path aparece(const fs::path& carpeta, std::string_view nombre, pid_t corriendo) {
-        const auto hasta = std::chrono::steady_clock::now() + std::chrono::minutes(2);
-        while (std::chrono::steady_clock::now() < hasta) {
-            std::error_code ec;
-            for (fs::recursive_directory_iterator i(carpeta, ec), fin; !ec && i != fin; i.increment(ec))
-                if (i->path().filename() == nombre) return i->path();
-            if (waitpid(corriendo, nullptr, WNOHANG) != 0) return {};
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return {};
+        fs::path hallado;
+        prueba::espera_con_plazo(
+            [&] {
+                std::error_code ec;
+                for (fs::recursive_directory_iterator i(carpeta, ec), fin; !ec && i != fin; i.increment(ec)) {
+                    if (i->path().filename() == nombre) {
+                        hallado = i->path();
+                        return true;
+                    }
+                }
+                return waitpid(corriendo, nullptr, WNOHANG) != 0;
+            },
+            120.0, [] { std::this_thread::sleep_for(std::chrono::milliseconds(1)); });
+        return hallado;
     }
     // Everything under a folder.
     static std::vector<fs::path> contenido(const fs::path& carpeta) {

@@ -358,9 +358,9 @@ TEST(abre_documento, OneArgumentWithoutAShell) {
     const std::string nombre = carpeta.archivo("Manual \xf1; touch " + marca.string() + " $(touch " +
                                                marca.string() + ") `touch " + marca.string() + "` 'x'.pdf");
     EXPECT_EQ(os::abre_documento(nombre + "   "), 0);
-    for (int i = 0; i < 1000 && !fs::exists(salida); ++i)  // the opener runs on its own
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    ASSERT_TRUE(fs::exists(salida));
+    // the opener runs on its own
+    ASSERT_TRUE(prueba::espera_con_plazo([&] { return fs::exists(salida); }, 10.0,
+                                         [] { std::this_thread::sleep_for(std::chrono::milliseconds(10)); }));
     EXPECT_EQ(contenido(salida),
               carpeta.archivo("Manual \xc3\xb1; touch " + marca.string() + " $(touch " + marca.string() +
                               ") `touch " + marca.string() + "` 'x'.pdf") +

@@ -11,8 +11,8 @@
 #include <FL/Fl_Window.H>
 #include <FL/x.H>
 
-#include <chrono>
 #include <cstdlib>
+#include <utility>
 
 #include "platform/kit/fltk.h"
 #include "platform/kit/kit.h"
@@ -21,16 +21,11 @@
 namespace prueba {
 
 // Lets FLTK handle events until hecho() holds or plazo seconds have passed on a steady clock; true if it
-// held. The wait is measured in time, never in turns of the event loop (Fl::wait returns early on any
-// event), so a loaded display only makes it last longer.
+// held. Fl::wait returns early on any event, so it is only the pause between two polls of the condition:
+// the deadline, not a count of its calls, ends the wait.
 template <class Condicion>
 inline bool espera_hasta(Condicion&& hecho, double plazo = 5.0) {
-    const auto limite = std::chrono::steady_clock::now() + std::chrono::duration<double>(plazo);
-    while (!hecho()) {
-        if (std::chrono::steady_clock::now() >= limite) return false;
-        Fl::wait(0.02);
-    }
-    return true;
+    return espera_con_plazo(std::forward<Condicion>(hecho), plazo, [] { Fl::wait(0.02); });
 }
 
 // The child of the root that holds an X window: under a window manager, the frame it drew around it; the

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -11,6 +12,19 @@
 #include <vector>
 
 namespace prueba {
+
+// Polls hecho() until it holds or plazo seconds have passed on a steady clock, running pausa() between two
+// polls; true if it held. Every wait of the tests goes through it: measured in time, never in turns of a
+// loop, so a loaded machine only makes it last longer.
+template <class Condicion, class Pausa>
+bool espera_con_plazo(Condicion&& hecho, double plazo, Pausa&& pausa) {
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::duration<double>(plazo);
+    while (!hecho()) {
+        if (std::chrono::steady_clock::now() >= limite) return false;
+        pausa();
+    }
+    return true;
+}
 
 // The test command provides the X server of the window tests and says so with this environment
 // variable: a window test that cannot open its display then fails instead of being skipped, so a broken
