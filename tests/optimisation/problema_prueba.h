@@ -188,6 +188,9 @@ class PruebaProblema : public PruebaConArchivos {
     void SetUp() override {
         PruebaConArchivos::SetUp();
         reinicia_todo();
+        // the run's temporary files (a shape's mesh file among them) in the test's own folder, as the
+        // program keeps them in its own: tests run at once never share one
+        store::ficheros.DIRTEMP = carpeta_.ruta().string() + "/";
         logs_.emplace();
         crea_ordenes();
     }
