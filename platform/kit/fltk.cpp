@@ -2,8 +2,9 @@
 // queue of messages that FLTK's callbacks feed (the blocking wait is Fl::wait, the pending-message read
 // Fl::check), the timers, message boxes, the open-file, folder and colour choosers, the print
 // confirmation, the window capture and the texts converted between Windows-1252 and UTF-8. Called by the
-// kit's core through the table; calls fltk_ventanas.cpp and fltk_dialogos.cpp to show each change, and
-// the transcript (transcripcion.cpp), which records every change and message here as headless.
+// kit's core through the table, which this module (pontrek2024_ventanas.so) gives it at its entry; calls
+// fltk_ventanas.cpp and fltk_dialogos.cpp to show each change, and the transcript (transcripcion.cpp), which
+// records every change and message here as headless.
 #include "platform/kit/fltk.h"
 
 #include <FL/Fl.H>
@@ -25,6 +26,7 @@
 #include <memory>
 
 #include "platform/fileio/fileio.h"
+#include "platform/kit/modulo.h"
 
 namespace kit::ventanas_reales {
 
@@ -562,3 +564,11 @@ bool captura_ventana(int ventana, bool completa, Imagen& imagen) {
 }
 
 }  // namespace kit::ventanas_reales
+
+// The module's entry: what the kit's core calls of the real windows (modulo.h).
+extern "C" const kit::detalle::Modulo* pontrek2024_modulo_ventanas() {
+    static const kit::detalle::Modulo modulo{
+        &kit::ventanas_reales::operaciones, kit::ventanas_reales::abre_pantalla,
+        &kit::ventanas_reales::operaciones_gl, kit::ventanas_reales::imprime};
+    return &modulo;
+}

@@ -1,5 +1,6 @@
-// platform/kit/fltk.h: what the files of the real-window backend (FLTK 1.3) share, and what the kit's
-// core (kit.cpp) and the tests that run under a display see of it.
+// platform/kit/fltk.h: what the files of the real-window backend (FLTK 1.3) share, and what the tests that
+// run under a display see of it. The backend is the module pontrek2024_ventanas.so (modulo.h): the kit's
+// core reaches it only through the module's entry.
 // - fltk.cpp: the backend's table, the display, the message queue fed by FLTK's callbacks (Fl::wait for
 //   the blocking wait, Fl::check for the pending-message pump), timers, message boxes, the common
 //   dialogs and the window capture.

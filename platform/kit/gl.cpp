@@ -6,7 +6,8 @@
 // it only when its pixels are read: nobody sees them before, and rasterising a large model in software
 // is most of a batch run's time. Called by the 3-D view and the graph windows (select, draw, read back)
 // and by the window images; the backend of a context is the kit's backend when it is made.
-// Calls EGL and GL through glvnd, so it lives in the same program as the real windows' GLX.
+// Calls EGL and GL through glvnd, so it lives in the same program as the real windows' GLX; an off-screen
+// context first loads the module that links them (modulo.h).
 // Notes: the EGL display is initialised once and never terminated: terminating it unloads Mesa's driver
 // while its allocations are still owned by it (a leak checker then cannot even name them).
 #include <EGL/egl.h>
@@ -20,8 +21,8 @@
 #include <map>
 #include <utility>
 
-#include "platform/kit/fltk.h"
 #include "platform/kit/graficos_internos.h"
+#include "platform/kit/modulo.h"
 
 namespace kit {
 
@@ -75,6 +76,7 @@ bool inicia_egl() {
         detalle::rechaza("OpenGL no disponible: " + std::string(por_que));
         return false;
     };
+    if (detalle::modulo() == nullptr) return false;  // the loader's message says it
     if (!tiene_extension(eglQueryString(EGL_NO_DISPLAY, EGL_EXTENSIONS), "EGL_MESA_platform_surfaceless"))
         return falla("EGL sin la plataforma surfaceless");
     const auto pantalla_de_plataforma =
@@ -227,7 +229,7 @@ int crea_contexto_gl(int ventana, int ancho, int alto) {
     if (ventana == 0 || !tamano_valido(ventana, ancho, alto, "crea_contexto_gl")) return 1;
     if (gl.contextos.contains(ventana)) return redimensiona_gl(ventana, ancho, alto);
     const detalle::OperacionesGl& b =
-        backend() == Backend::ventanas ? ventanas_reales::operaciones_gl : detalle::gl_fuera_de_pantalla;
+        backend() == Backend::ventanas ? *detalle::modulo_cargado()->gl : detalle::gl_fuera_de_pantalla;
     if (!b.crea(ventana, ancho, alto)) return 1;
     gl.contextos[ventana] = {&b, ancho, alto, {}};
     if (!hace_actual(ventana)) {
@@ -355,7 +357,7 @@ void libera_gl_todo() {
     gl = {};
     gl.prepara = std::move(prepara);
     libera_todo_egl();
-    ventanas_reales::operaciones_gl.libera_todo();
+    if (const detalle::Modulo* const m = detalle::modulo_cargado()) m->gl->libera_todo();
 }
 
 bool tiene_contexto_gl(int ventana) { return gl.contextos.contains(ventana); }

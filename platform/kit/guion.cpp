@@ -10,6 +10,7 @@
 #include <deque>
 
 #include "platform/kit/internal.h"
+#include "platform/kit/modulo.h"
 
 namespace kit::sin_pantalla {
 
@@ -345,7 +346,10 @@ bool juega(const Accion& a) {
     } else if (a.verbo == "image") {
         if (p.size() < 2 || !ventana(p[0], w)) return falla(a, "image <ventana> <archivo>");
         if (!existe_ventana(w)) return falla(a, "no existe la ventana " + std::to_string(w));
-        if (guarda_imagen_ventana(w, resto(a, 2)) != 0) return falla(a, "no se guarda la imagen");
+        // without the module of the drawing libraries the image is the loader's message alone: a drawing
+        // that cannot be made never changes how the run ends
+        if (guarda_imagen_ventana(w, resto(a, 2)) != 0 && detalle::modulo() != nullptr)
+            return falla(a, "no se guarda la imagen");
     } else if (a.verbo == "edit") {
         if (p.size() < 2 || !ventana(p[0], w) || (p[1] != "text" && p[1] != "append"))
             return falla(a, "edit <ventana> text|append <texto>");

@@ -1,5 +1,6 @@
 // imagenes.cpp: images of windows and image files: PNG through libpng (its simplified interface) and
-// JPEG through libjpeg; the clipboard image. Called by the frame's save and capture commands and by
+// JPEG through libjpeg (linked by the module of the real windows, loaded at the first image file); the
+// clipboard image. Called by the frame's save and capture commands and by
 // printing; calls gl.cpp for the pixels of OpenGL windows and reads the kit's window state for the
 // size and clear colour of the others.
 #include <png.h>
@@ -21,6 +22,7 @@
 #include "platform/fileio/fileio.h"
 #include "platform/kit/graficos_internos.h"
 #include "platform/kit/internal.h"
+#include "platform/kit/modulo.h"
 
 namespace kit {
 
@@ -157,6 +159,7 @@ bool termina_en(std::string_view nombre, std::string_view extension) {
 // Returns: 0 done; 1 an empty or malformed image (an error), or the file cannot be written (a failed
 //          write).
 int guarda_png(std::string_view ruta, const Imagen& imagen) {
+    if (detalle::modulo() == nullptr) return 1;  // the loader's message says it
     if (!imagen_valida(imagen)) return falla("guarda_png", ruta, "imagen vacía o mal formada");
     const std::vector<std::uint8_t> rgb = sin_alfa(imagen);
     png_image png{};
@@ -175,6 +178,7 @@ int guarda_png(std::string_view ruta, const Imagen& imagen) {
 // lee_png = LEE PNG: any PNG file as an RGBA image.
 // Returns: 0 done; 1 the file cannot be read or is no PNG (an error; imagen unchanged).
 int lee_png(std::string_view ruta, Imagen& imagen) {
+    if (detalle::modulo() == nullptr) return 1;  // the loader's message says it
     png_image png{};
     png.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_file(&png, detalle::ruta_sistema(ruta).c_str()))
@@ -194,6 +198,7 @@ int lee_png(std::string_view ruta, Imagen& imagen) {
 // Returns: 0 done; 1 an empty image or a quality outside 1..100 (an error), or the file cannot be written
 //          (a failed write).
 int guarda_jpeg(std::string_view ruta, const Imagen& imagen, int calidad) {
+    if (detalle::modulo() == nullptr) return 1;  // the loader's message says it
     if (!imagen_valida(imagen) || calidad < 1 || calidad > 100)
         return falla("guarda_jpeg", ruta, "imagen vacía o calidad fuera de 1..100");
     const std::vector<std::uint8_t> rgb = sin_alfa(imagen);
@@ -215,6 +220,7 @@ int guarda_jpeg(std::string_view ruta, const Imagen& imagen, int calidad) {
 // lee_jpeg = LEE JPEG: a JPEG file as an RGBA image (alpha 255).
 // Returns: 0 done; 1 the file cannot be read or is no JPEG (an error; imagen unchanged).
 int lee_jpeg(std::string_view ruta, Imagen& imagen) {
+    if (detalle::modulo() == nullptr) return 1;  // the loader's message says it
     Archivo f(std::fopen(detalle::ruta_sistema(ruta).c_str(), "rb"));
     if (!f) return falla("lee_jpeg", ruta, "no se puede abrir");
     int ancho = 0, alto = 0;

@@ -16,9 +16,9 @@
 #include <system_error>
 
 #include "platform/fileio/fileio.h"
-#include "platform/kit/fltk.h"
 #include "platform/kit/graficos_internos.h"
 #include "platform/kit/internal.h"
+#include "platform/kit/modulo.h"
 
 namespace kit {
 
@@ -172,7 +172,7 @@ int trabajo_imagen(int ventana, std::string_view que, const std::map<int, int>& 
     const std::string reservado = siguiente_trabajo(con_ventanas() ? ".ps" : ".png");
     if (reservado.empty()) return 1;
     std::string archivo = reservado;
-    const bool hecho = con_ventanas() ? ventanas_reales::imprime(archivo, que, {}, &imagen) != 0
+    const bool hecho = con_ventanas() ? detalle::modulo_cargado()->imprime(archivo, que, {}, &imagen) != 0
                                       : guarda_png(archivo, imagen) == 0;
     if (!hecho || archivo != reservado) suelta_reserva(reservado);
     if (!hecho) return 1;
@@ -236,9 +236,9 @@ int imprime_texto(std::string_view titulo, std::span<const std::string> lineas) 
     if (reservado.empty()) return 1;
     std::string archivo = reservado;
     int paginas = 0;
-    const bool hecho = con_ventanas()
-                           ? (paginas = ventanas_reales::imprime(archivo, titulo, lineas, nullptr)) != 0
-                           : detalle::escribe_archivo(archivo, documento_ps(titulo, lineas, paginas)) == 0;
+    const bool hecho =
+        con_ventanas() ? (paginas = detalle::modulo_cargado()->imprime(archivo, titulo, lineas, nullptr)) != 0
+                       : detalle::escribe_archivo(archivo, documento_ps(titulo, lineas, paginas)) == 0;
     if (!hecho || archivo != reservado) suelta_reserva(reservado);
     if (!hecho) return 1;
     anota_trabajo(archivo, titulo, paginas, nullptr);

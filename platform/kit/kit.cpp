@@ -6,14 +6,15 @@
 
 #include <cerrno>
 #include <charconv>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
 
 #include "platform/fileio/fileio.h"
-#include "platform/kit/fltk.h"
 #include "platform/kit/internal.h"
+#include "platform/kit/modulo.h"
 
 namespace kit {
 
@@ -31,13 +32,28 @@ Estado estado_inicial() {
 
 Backend backend_elegido = Backend::sin_pantalla;
 
-// One table of operations per backend, in the order of Backend.
-const Operaciones* const kOperaciones[] = {&sin_pantalla::operaciones, &ventanas_reales::operaciones};
-
 // Whether the environment asks for a headless run although a display is there.
 bool sin_pantalla_pedido() {
     const char* const valor = std::getenv("PONTREK_SIN_PANTALLA");
     return valor != nullptr && *valor != '\0' && std::string_view(valor) != "0";
+}
+
+// Whether the environment names a display (DISPLAY): only then is the module of the real windows loaded.
+bool pantalla_nombrada() {
+    const char* const valor = std::getenv("DISPLAY");
+    return valor != nullptr && *valor != '\0';
+}
+
+// The real windows of a windowed start: the module loaded and the display opened. Without the module the
+// start says so on the standard error (the echo is not on yet) and goes on headless, as without a display.
+bool abre_ventanas() {
+    const detalle::Modulo* const m = detalle::modulo();
+    if (m == nullptr) {
+        std::fprintf(stderr, "%s; el programa sigue sin pantalla\n",
+                     fileio::a_utf8(detalle::aviso_sin_modulo()).c_str());
+        return false;
+    }
+    return m->abre_pantalla();
 }
 
 }  // namespace
@@ -45,18 +61,22 @@ bool sin_pantalla_pedido() {
 Recursos recursos;
 Estado estado_kit = estado_inicial();
 
-const Operaciones& operaciones() { return *kOperaciones[static_cast<int>(backend_elegido)]; }
+const Operaciones& operaciones() {
+    return backend_elegido == Backend::ventanas ? *detalle::modulo_cargado()->operaciones
+                                                : sin_pantalla::operaciones;
+}
 
 void presenta(Suceso suceso) { operaciones().presenta(suceso); }
 
 // inicia = INICIA: chooses the backend: real windows when they are asked for, not refused by the
-// environment (PONTREK_SIN_PANTALLA) and a display can be opened; headless otherwise. The headless one
+// environment (PONTREK_SIN_PANTALLA) and a display can be opened (the module of the real windows loaded
+// for it, modulo.h); headless otherwise. The headless one
 // reads its script from the file named by the environment variable PONTREK_GUION, when there is one (a
 // missing file, a folder or a file that cannot be read is kept with the system's reason for the
 // program, which reports it: guion_ilegible).
 void inicia(Backend backend) {
     const bool ventanas =
-        backend == Backend::ventanas && !sin_pantalla_pedido() && ventanas_reales::abre_pantalla();
+        backend == Backend::ventanas && !sin_pantalla_pedido() && pantalla_nombrada() && abre_ventanas();
     backend_elegido = ventanas ? Backend::ventanas : Backend::sin_pantalla;
     if (ventanas) return;
     const char* const archivo = std::getenv("PONTREK_GUION");

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/kit/graficos.h"
+#include "platform/kit/modulo.h"
 #include "platform/kit/presentacion.h"
 
 namespace kit {
@@ -43,7 +44,7 @@ class Cara {
   public:
     explicit Cara(const FuenteGl& fuente) {
         const std::string archivo = archivo_fuente_gl(fuente.cara, fuente.negrita);
-        if (archivo.empty() || FT_Init_FreeType(&biblioteca_) != 0) return;
+        if (archivo.empty() || detalle::modulo() == nullptr || FT_Init_FreeType(&biblioteca_) != 0) return;
         if (FT_New_Face(biblioteca_, archivo.c_str(), 0, &cara_) != 0) cara_ = nullptr;
     }
     ~Cara() {

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <string>
 
+#include "platform/kit/modulo.h"
 #include "store/bloques.h"
 #include "tests/view3d/arnes_gl.h"
 #include "tests/view3d/casos_dibujo.h"
@@ -39,6 +40,7 @@ Extension extension(int ancho, int alto, const std::function<bool(int, int)>& li
 
 // FreeType's own advances of a text in DejaVu Sans at an em of w x h pixels, in pixels.
 float avances_freetype(const char* texto, int w, int h, bool contorno = false) {
+    EXPECT_NE(kit::detalle::modulo(), nullptr);  // FreeType's functions are bound through the module
     FT_Library lib = nullptr;
     FT_Face cara = nullptr;
     EXPECT_EQ(FT_Init_FreeType(&lib), 0);
@@ -198,6 +200,7 @@ TEST_F(Textos, TextoPunto3D_GlifosPoligonalesDeUnaUnidadPorEm) {
     }
     EXPECT_GT(poligonos, 0);
     // The I of DejaVu Sans runs from the baseline to its cap height (FreeType: yMax of the glyph box).
+    ASSERT_NE(kit::detalle::modulo(), nullptr);  // FreeType's functions are bound through the module
     FT_Library lib = nullptr;
     FT_Face cara = nullptr;
     FT_Init_FreeType(&lib);
