@@ -23,7 +23,7 @@
 
 namespace input {
 
-LectorLineas lector_lineas;
+constinit LectorLineas lector_lineas;
 
 namespace {
 void limpia_campos(CamposLinea& c) {

@@ -22,7 +22,7 @@
 
 namespace model {
 
-DatosMalla datos_malla;
+constinit DatosMalla datos_malla;
 
 namespace {
 
