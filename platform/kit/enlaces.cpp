@@ -10,43 +10,43 @@
 #include "platform/kit/modulo.h"
 
 // The functions, by library.
-#define KIT_FUNCIONES_ENLAZADAS(X)                                                                           \
+// clang-format off
+#define KIT_FUNCIONES_ENLAZADAS(X) \
     /* OpenGL */                                                                                             \
-    X(glBegin)                                                                                               \
-    X(glBitmap) X(glBlendFunc) X(glCallList) X(glCallLists) X(glClear) X(glClearColor) X(glClearDepth)       \
-        X(glColor3f) X(glColor3ub) X(glColor4f) X(glColorMask) X(glColorMaterial) X(glCopyPixels)            \
-            X(glDeleteLists) X(glDepthFunc) X(glDepthMask) X(glDepthRange) X(glDisable) X(glDrawBuffer) X(   \
-                glEnable) X(glEnd) X(glEndList) X(glFeedbackBuffer) X(glFinish) X(glFlush) X(glGenLists)     \
-                X(glGetDoublev) X(glGetFloatv) X(glGetIntegerv) X(glGetString) X(glInitNames) X(glIsEnabled) \
-                    X(glIsList) X(glLightfv) X(glLineStipple) X(glLineWidth) X(glListBase) X(glLoadIdentity) \
-                        X(glLoadMatrixd) X(glLoadName) X(glLogicOp) X(glMaterialf) X(glMatrixMode)           \
-                            X(glMultMatrixd) X(glMultMatrixf) X(glNewList) X(glNormal3d) X(glNormal3f)       \
-                                X(glNormal3fv) X(glOrtho) X(glPixelStorei) X(glPixelZoom) X(glPointSize)     \
-                                    X(glPolygonMode) X(glPolygonOffset) X(glPopAttrib) X(glPopMatrix)        \
-                                        X(glPushAttrib) X(glPushMatrix) X(glPushName) X(glRasterPos2f)       \
-                                            X(glRasterPos2i) X(glRasterPos3f) X(glReadBuffer)                \
-                                                X(glReadPixels) X(glRectf) X(glRenderMode) X(glRotated)      \
-                                                    X(glRotatef) X(glScaled) X(glScalef) X(glScissor)        \
-                                                        X(glSelectBuffer) X(glShadeModel) X(glTranslated)    \
-                                                            X(glTranslatef) X(glVertex2f) X(glVertex3d)      \
-                                                                X(glVertex3dv) X(glVertex3f) X(glVertex3fv)  \
-                                                                    X(glViewport) /* GLU */                  \
-        X(gluCylinder) X(gluDeleteQuadric) X(gluDeleteTess) X(gluDisk) X(gluNewQuadric) X(gluNewTess)        \
-            X(gluPerspective) X(gluPickMatrix) X(gluProject) X(gluQuadricDrawStyle) X(gluQuadricOrientation) \
-                X(gluSphere) X(gluTessBeginContour) X(gluTessBeginPolygon) X(gluTessCallback)                \
-                    X(gluTessEndContour) X(gluTessEndPolygon) X(gluTessProperty) X(gluTessVertex) /* EGL */  \
-        X(eglBindAPI) X(eglChooseConfig) X(eglCreateContext) X(eglCreatePbufferSurface) X(eglDestroyContext) \
-            X(eglDestroySurface) X(eglGetProcAddress) X(eglInitialize) X(eglMakeCurrent) X(eglQueryString)   \
-                X(eglReleaseThread) /* FreeType */                                                           \
-        X(FT_Done_Face) X(FT_Done_FreeType) X(FT_Get_Char_Index) X(FT_Init_FreeType) X(FT_Load_Char)         \
-            X(FT_Load_Glyph) X(FT_New_Face) X(FT_Outline_Decompose) X(FT_Set_Char_Size)                      \
-                X(FT_Set_Pixel_Sizes) X(FT_Set_Transform) /* libpng */                                       \
-        X(png_image_begin_read_from_file) X(png_image_finish_read) X(png_image_free)                         \
-            X(png_image_write_to_file) /* libjpeg */                                                         \
-        X(jpeg_CreateCompress) X(jpeg_CreateDecompress) X(jpeg_destroy_compress) X(jpeg_destroy_decompress)  \
-            X(jpeg_finish_compress) X(jpeg_finish_decompress) X(jpeg_read_header) X(jpeg_read_scanlines)     \
-                X(jpeg_set_defaults) X(jpeg_set_quality) X(jpeg_start_compress) X(jpeg_start_decompress)     \
-                    X(jpeg_std_error) X(jpeg_stdio_dest) X(jpeg_stdio_src) X(jpeg_write_scanlines)
+    X(glBegin) X(glBitmap) X(glBlendFunc) X(glCallList) X(glCallLists) X(glClear) X(glClearColor)            \
+    X(glClearDepth) X(glColor3f) X(glColor3ub) X(glColor4f) X(glColorMask) X(glColorMaterial)                \
+    X(glCopyPixels) X(glDeleteLists) X(glDepthFunc) X(glDepthMask) X(glDepthRange) X(glDisable)              \
+    X(glDrawBuffer) X(glEnable) X(glEnd) X(glEndList) X(glFeedbackBuffer) X(glFinish) X(glFlush)             \
+    X(glGenLists) X(glGetDoublev) X(glGetFloatv) X(glGetIntegerv) X(glGetString) X(glInitNames)              \
+    X(glIsEnabled) X(glIsList) X(glLightfv) X(glLineStipple) X(glLineWidth) X(glListBase) X(glLoadIdentity)  \
+    X(glLoadMatrixd) X(glLoadName) X(glLogicOp) X(glMaterialf) X(glMatrixMode) X(glMultMatrixd)              \
+    X(glMultMatrixf) X(glNewList) X(glNormal3d) X(glNormal3f) X(glNormal3fv) X(glOrtho) X(glPixelStorei)     \
+    X(glPixelZoom) X(glPointSize) X(glPolygonMode) X(glPolygonOffset) X(glPopAttrib) X(glPopMatrix)          \
+    X(glPushAttrib) X(glPushMatrix) X(glPushName) X(glRasterPos2f) X(glRasterPos2i) X(glRasterPos3f)         \
+    X(glReadBuffer) X(glReadPixels) X(glRectf) X(glRenderMode) X(glRotated) X(glRotatef) X(glScaled)         \
+    X(glScalef) X(glScissor) X(glSelectBuffer) X(glShadeModel) X(glTranslated) X(glTranslatef) X(glVertex2f) \
+    X(glVertex3d) X(glVertex3dv) X(glVertex3f) X(glVertex3fv) X(glViewport)                                  \
+    /* GLU */                                                                                                \
+    X(gluCylinder) X(gluDeleteQuadric) X(gluDeleteTess) X(gluDisk) X(gluNewQuadric) X(gluNewTess)            \
+    X(gluPerspective) X(gluPickMatrix) X(gluProject) X(gluQuadricDrawStyle) X(gluQuadricOrientation)         \
+    X(gluSphere) X(gluTessBeginContour) X(gluTessBeginPolygon) X(gluTessCallback) X(gluTessEndContour)       \
+    X(gluTessEndPolygon) X(gluTessProperty) X(gluTessVertex)                                                 \
+    /* EGL */                                                                                                \
+    X(eglBindAPI) X(eglChooseConfig) X(eglCreateContext) X(eglCreatePbufferSurface) X(eglDestroyContext)     \
+    X(eglDestroySurface) X(eglGetProcAddress) X(eglInitialize) X(eglMakeCurrent) X(eglQueryString)           \
+    X(eglReleaseThread)                                                                                      \
+    /* FreeType */                                                                                           \
+    X(FT_Done_Face) X(FT_Done_FreeType) X(FT_Get_Char_Index) X(FT_Init_FreeType) X(FT_Load_Char)             \
+    X(FT_Load_Glyph) X(FT_New_Face) X(FT_Outline_Decompose) X(FT_Set_Char_Size) X(FT_Set_Pixel_Sizes)        \
+    X(FT_Set_Transform)                                                                                      \
+    /* libpng */                                                                                             \
+    X(png_image_begin_read_from_file) X(png_image_finish_read) X(png_image_free) X(png_image_write_to_file)  \
+    /* libjpeg */                                                                                            \
+    X(jpeg_CreateCompress) X(jpeg_CreateDecompress) X(jpeg_destroy_compress) X(jpeg_destroy_decompress)      \
+    X(jpeg_finish_compress) X(jpeg_finish_decompress) X(jpeg_read_header) X(jpeg_read_scanlines)             \
+    X(jpeg_set_defaults) X(jpeg_set_quality) X(jpeg_start_compress) X(jpeg_start_decompress)                 \
+    X(jpeg_std_error) X(jpeg_stdio_dest) X(jpeg_stdio_src) X(jpeg_write_scanlines)
+// clang-format on
 
 extern "C" {
 
