@@ -1072,38 +1072,52 @@ TEST(Elastica, ClosedFormMatchesThePublishedTable) {
     EXPECT_NEAR(punta_elastica(10.0).v, 0.81061, 1e-5);
 }
 
-// The moving-node methods follow the elastica: the tip of the cantilever under P L^2 / EI = 1, 2, 5, 10
-// (GFA "MRG"), at NINC 10 and 40, against the closed form above. Twenty straight bars in place of the curve
-// leave the tip within 2e-3 L of it (their chords, each turning by up to 0.1 rad, shorten the curve by
-// (0.1)^2 / 24 of each bar, and the polygon's corners move the load's lever arm by about as much). The
+// The moving-node methods follow the elastica: the tip of the cantilever under P L^2 / EI = 1, 2, 5, 10,
+// at NINC 10 and 40, against the closed form above. With GFA "MRG" twenty straight bars in place of the
+// curve leave the tip within 2e-3 L of it (their chords, each turning by up to 0.1 rad, shorten the curve by
+// (0.1)^2 / 24 of each bar, and the polygon's corners move the load's lever arm by about as much). With
+// "FEST" each bar bends as its piece of the curve and its chord is shorter than the bar by its bowing, so
+// the nodes lie on the elastica itself: within 5e-5 L (before the bowing, 2.3e-4 L at P L^2 / EI = 10). The
 // run must reach FACM 1: the structure has no critical factor. Before, a non-positive pivot met by an
 // iterate reported "Factor de carga crítico: 0.100000" with the tip at 0.033. A run that reaches FACM
 // refused no level (a refusal bounds the bracket below it), so the listing names no refused level; the steps
 // halved on the way are counted on a line of their own.
+// The geometric stiffness of the elastica tests and how near the curve their twenty bars come.
+struct BarrasElastica {
+    const char* gfa;
+    double tolerancia;  // over L
+};
+
 TEST_F(KorvNL, MovingNodesFollowTheElastica) {
-    for (const auto& m : kMetodosMoviles)
-        for (const int ninc : {10, 40})
-            for (const double alpha : {1.0, 2.0, 5.0, 10.0}) {
-                SCOPED_TRACE(std::string(m.metan) + " NINC " + std::to_string(ninc) + " PL2/EI " +
-                             std::to_string(alpha));
-                nuevo_entorno();
-                const double P = alpha * kRigidezElastica;
-                char carga[64];
-                std::snprintf(carga, sizeof carga, "0 %.17g", -P);
-                lee(elastica({.metan = m.metan, .ninc = ninc, .facm = 1.0, .gd = m.gd, .gfa = "MRG"}, carga));
-                analiza();
-                ASSERT_EQ(store::estado_general.IESTADO, 0) << registros();
-                EXPECT_EQ(model::estado_no_lineal.fccrit, 1.0) << registros();
-                EXPECT_EQ(analysis::fin_no_lineal.rechazos, 0);
-                for (const std::string& l : analysis::lineas_horquilla())
-                    EXPECT_EQ(l.rfind(analysis::mensaje_no_lineal::kRechazados, 0), std::string::npos) << l;
-                const PuntaElastica exacta = punta_elastica(alpha);
-                const auto de = prueba::dobles("DE01");
-                const int punta = kBarrasElastica + 1;
-                EXPECT_NEAR(-de.at(static_cast<std::size_t>(ecuacion(punta, 2) - 1)), exacta.v, 2e-3);
-                EXPECT_NEAR(-de.at(static_cast<std::size_t>(ecuacion(punta, 1) - 1)), exacta.u, 2e-3);
-                EXPECT_NEAR(-de.at(static_cast<std::size_t>(ecuacion(punta, 6) - 1)), exacta.giro, 2e-3);
-            }
+    for (const auto& [gfa, tolerancia] : {BarrasElastica{"MRG", 2e-3}, BarrasElastica{"FEST", 5e-5}})
+        for (const auto& m : kMetodosMoviles)
+            for (const int ninc : {10, 40})
+                for (const double alpha : {1.0, 2.0, 5.0, 10.0}) {
+                    SCOPED_TRACE(std::string(gfa) + " " + m.metan + " NINC " + std::to_string(ninc) +
+                                 " PL2/EI " + std::to_string(alpha));
+                    nuevo_entorno();
+                    const double P = alpha * kRigidezElastica;
+                    char carga[64];
+                    std::snprintf(carga, sizeof carga, "0 %.17g", -P);
+                    lee(elastica({.metan = m.metan, .ninc = ninc, .facm = 1.0, .gd = m.gd, .gfa = gfa},
+                                 carga));
+                    analiza();
+                    ASSERT_EQ(store::estado_general.IESTADO, 0) << registros();
+                    EXPECT_EQ(model::estado_no_lineal.fccrit, 1.0) << registros();
+                    EXPECT_EQ(analysis::fin_no_lineal.rechazos, 0);
+                    for (const std::string& l : analysis::lineas_horquilla())
+                        EXPECT_EQ(l.rfind(analysis::mensaje_no_lineal::kRechazados, 0), std::string::npos)
+                            << l;
+                    const PuntaElastica exacta = punta_elastica(alpha);
+                    const auto de = prueba::dobles("DE01");
+                    const int punta = kBarrasElastica + 1;
+                    EXPECT_NEAR(-de.at(static_cast<std::size_t>(ecuacion(punta, 2) - 1)), exacta.v,
+                                tolerancia);
+                    EXPECT_NEAR(-de.at(static_cast<std::size_t>(ecuacion(punta, 1) - 1)), exacta.u,
+                                tolerancia);
+                    EXPECT_NEAR(-de.at(static_cast<std::size_t>(ecuacion(punta, 6) - 1)), exacta.giro,
+                                tolerancia);
+                }
 }
 
 // An end moment M bends the cantilever into a circle of radius R = EI / M (Euler's elastica of a pure
@@ -1111,31 +1125,36 @@ TEST_F(KorvNL, MovingNodesFollowTheElastica) {
 // 2 pi EI / L the cantilever closes into a full circle, its tip back at its foot turned a whole turn. Each of
 // the twenty straight bars joins two points of the circle by a chord L / 20 long, which puts the nodes on a
 // circle larger by the factor phi / 2 / sin(phi / 2) (phi = theta / 20 the turn of each bar): 1 + 4e-3 at
-// the full turn, 4e-3 R = 7e-4 L off. All three moving-node methods at NINC 10 and 40, up to the full turn
-// (before, every one stopped at a tip rotation of about 92 degrees: "El equilibrio no converge").
+// the full turn, 4e-3 R = 7e-4 L off (GFA "MRG"). With "FEST" each bar is an arc of the circle whose chord
+// its bowing shortens by L phi^2 / 24 / 20 (the arc's own to phi^4), the nodes on the circle itself: within
+// 1e-5 L (before the bowing, 6.5e-4 L at half a turn). All three moving-node methods at NINC 10 and 40, up
+// to the full turn (before, every one stopped at a tip rotation of about 92 degrees: "El equilibrio no
+// converge").
 TEST_F(KorvNL, EndMomentCurlsTheCantileverIntoACircle) {
-    for (const auto& m : kMetodosMoviles)
-        for (const int ninc : {10, 40})
-            for (const double vueltas : {0.25, 0.5, 1.0}) {
-                SCOPED_TRACE(std::string(m.metan) + " NINC " + std::to_string(ninc) + " vueltas " +
-                             std::to_string(vueltas));
-                nuevo_entorno();
-                const double theta = 2 * std::numbers::pi * vueltas, M = theta * kRigidezElastica;
-                char carga[64];
-                std::snprintf(carga, sizeof carga, "0 0 0 0 0 %.17g", M);
-                lee(elastica({.metan = m.metan, .ninc = ninc, .facm = 1.0, .gd = m.gd, .gfa = "MRG"}, carga));
-                analiza();
-                ASSERT_EQ(store::estado_general.IESTADO, 0) << registros();
-                EXPECT_EQ(model::estado_no_lineal.fccrit, 1.0) << registros();
-                const double R = kRigidezElastica / M;  // L = 1
-                const auto de = prueba::dobles("DE01");
-                const int punta = kBarrasElastica + 1;
-                EXPECT_NEAR(de.at(static_cast<std::size_t>(ecuacion(punta, 1) - 1)),
-                            R * std::sin(theta) - 1.0, 1e-3);
-                EXPECT_NEAR(de.at(static_cast<std::size_t>(ecuacion(punta, 2) - 1)),
-                            R * (1 - std::cos(theta)), 1e-3);
-                EXPECT_NEAR(de.at(static_cast<std::size_t>(ecuacion(punta, 6) - 1)), theta, 1e-6 * theta);
-            }
+    for (const auto& [gfa, tolerancia] : {BarrasElastica{"MRG", 1e-3}, BarrasElastica{"FEST", 1e-5}})
+        for (const auto& m : kMetodosMoviles)
+            for (const int ninc : {10, 40})
+                for (const double vueltas : {0.25, 0.5, 1.0}) {
+                    SCOPED_TRACE(std::string(gfa) + " " + m.metan + " NINC " + std::to_string(ninc) +
+                                 " vueltas " + std::to_string(vueltas));
+                    nuevo_entorno();
+                    const double theta = 2 * std::numbers::pi * vueltas, M = theta * kRigidezElastica;
+                    char carga[64];
+                    std::snprintf(carga, sizeof carga, "0 0 0 0 0 %.17g", M);
+                    lee(elastica({.metan = m.metan, .ninc = ninc, .facm = 1.0, .gd = m.gd, .gfa = gfa},
+                                 carga));
+                    analiza();
+                    ASSERT_EQ(store::estado_general.IESTADO, 0) << registros();
+                    EXPECT_EQ(model::estado_no_lineal.fccrit, 1.0) << registros();
+                    const double R = kRigidezElastica / M;  // L = 1
+                    const auto de = prueba::dobles("DE01");
+                    const int punta = kBarrasElastica + 1;
+                    EXPECT_NEAR(de.at(static_cast<std::size_t>(ecuacion(punta, 1) - 1)),
+                                R * std::sin(theta) - 1.0, tolerancia);
+                    EXPECT_NEAR(de.at(static_cast<std::size_t>(ecuacion(punta, 2) - 1)),
+                                R * (1 - std::cos(theta)), tolerancia);
+                    EXPECT_NEAR(de.at(static_cast<std::size_t>(ecuacion(punta, 6) - 1)), theta, 1e-6 * theta);
+                }
 }
 
 // Under an end moment alone every bar of the cantilever carries no axial force (a pure bending: N = 0 in
