@@ -14,6 +14,7 @@
 #include <string>
 #include <utility>
 
+#include "analysis/barra_arqueada.h"
 #include "analysis/matrices_elementos.h"
 #include "analysis/servicios.h"
 #include "model/model.h"
@@ -27,7 +28,6 @@ constexpr std::string_view kErrorRigidez = " ** ERROR ** en cálculo de matrices
 constexpr double kMinimoCuadrado = 1e-20;    // m2 (L^2) and m6 (|v|^2): below it there are no axes
 constexpr double kEsfuerzoRelativo = 1e-6;   // |N| L2 / max(E Iy, E Iz) below it: no stability functions
 constexpr double kInerciaNula = 1e-12;       // E I below this share of max(E Iy, E Iz) is about 0
-constexpr double kSerieEstabilidad = 0.25;   // phi^2 below it: the series of the stability functions
 constexpr double kDeterminanteNulo = 1e-9;   // |D| / phi below it: the stability functions have a pole
 constexpr double kPivoteLiberacion = 1e-12;  // K(i, i) of a released degree of freedom below it: no stiffness
 
@@ -160,12 +160,10 @@ int coeficientes_estabilidad(double phi, bool compresion, CoeficientesFlexion& c
     const double t = compresion ? phi * phi : -phi * phi;
     double c1 = 0.0, c2 = 0.0;
     if (phi * phi < kSerieEstabilidad) {
-        c1 = 4.0 + t * (-2.0 / 15.0 +
-                        t * (-11.0 / 6300.0 + t * (-1.0 / 27000.0 + t * (-509.0 / 582120000.0 +
-                                                                         t * (-14617.0 / 681080400000.0)))));
-        c2 = 2.0 + t * (1.0 / 30.0 +
-                        t * (13.0 / 12600.0 + t * (11.0 / 378000.0 + t * (907.0 / 1164240000.0 +
-                                                                          t * (27641.0 / 1362160800000.0)))));
+        for (auto k = kSerieC1.size(); k-- > 0;) {
+            c1 = kSerieC1[k] + t * c1;
+            c2 = kSerieC2[k] + t * c2;
+        }
     } else if (compresion) {
         const double s = std::sin(phi), co = std::cos(phi);
         const double D = 2.0 * (1.0 - co) - phi * s;
@@ -312,12 +310,17 @@ int mrBNRE2(const BarraRigida& b, const VistasModelo& v, const ColumnasBarraRigi
         for (int j = i; j <= 12; ++j)
             c.ril[static_cast<std::size_t>(posicion_empaquetada(i, j, 12) - 1)] = en(K, i, j);
     // STRI = K T, T = diag(R, R, R, R): column 3B + j of STRI is sum_i K(., 3B + i) R(i, j). The tangent
-    // KT adds the turn of the end shears, which the end forces (STRI) do not see.
+    // KT adds the turn of the end shears and the bowing's coupling, which the end forces (STRI) do not see.
     const auto stri = [&c](int r, int col) -> double& {
         return c.stri[static_cast<std::size_t>((col - 1) * 12 + (r - 1))];
     };
     Matriz12 giro{};
     suma_giro_cortantes(giro, b.Vy, b.Vz, b.L);
+    // on moved nodes the coupling of the bending and the axial force that the force pass solved together
+    if (tangente_arco && store::iguales(gfa, "FEST") && b.e >= 1 &&
+        std::cmp_less_equal(b.e, acoplamientos_arco.size()) &&
+        acoplamientos_arco[static_cast<std::size_t>(b.e - 1)].valido)
+        suma_acoplamiento_arco(giro, acoplamientos_arco[static_cast<std::size_t>(b.e - 1)], b.L, s.E * s.A);
     Matriz12 KT{};
     for (int r = 1; r <= 12; ++r)
         for (int B = 0; B < 4; ++B)

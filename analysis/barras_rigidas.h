@@ -20,7 +20,9 @@
 // - On moved nodes the bar's end forces f stand in the chord's axes, F = T^T f: as the chord turns by
 //   dpsi = z.(du2 - du1) / L the shear V of the second end (f8, f9) turns toward the chord, and the
 //   tangent adds -(V / L)(e z^T + z e^T) on the ends' relative translations, e the chord, z the shear's
-//   direction (the axial force's turn, N / L z z^T, is the geometric stiffness's string term).
+//   direction (the axial force's turn, N / L z z^T, is the geometric stiffness's string term). With
+//   "FEST" the force pass solves each bar's axial force with its bending (barra_arqueada.h), and the
+//   tangent adds their coupling (suma_acoplamiento_arco).
 // - N > 0 is compression: N = (P1 + P2) / 2 from the accumulated end forces P1 = ESF_A(1, 1, e) and
 //   P2 = -ESF_A(7, 1, e) (P2 = P1 when ESF_A has fewer than 7 values per element).
 #pragma once
@@ -34,6 +36,14 @@
 namespace analysis {
 
 using Matriz12 = std::array<double, 144>;  // full 12 x 12 matrix by columns
+
+// The stability functions c1 and c2 as series in t = phi^2 (compression) or -phi^2 (tension), t^0 to t^5,
+// taken for |t| below kSerieEstabilidad (free of the cancellation of the closed forms near t = 0).
+inline constexpr double kSerieEstabilidad = 0.25;
+inline constexpr std::array<double, 6> kSerieC1 = {
+    4.0, -2.0 / 15.0, -11.0 / 6300.0, -1.0 / 27000.0, -509.0 / 582120000.0, -14617.0 / 681080400000.0};
+inline constexpr std::array<double, 6> kSerieC2 = {
+    2.0, 1.0 / 30.0, 13.0 / 12600.0, 11.0 / 378000.0, 907.0 / 1164240000.0, 27641.0 / 1362160800000.0};
 
 // Section and material values of one bar.
 struct SeccionBarra {
@@ -67,7 +77,8 @@ struct ColumnasBarraRigida {
 // --- barras_rigidas.cpp ---
 // MRBNRE = Matrices de Rigidez de Barras de Nudos Rígidos en el Espacio: the matrices of one group.
 [[nodiscard]] int MRBNRE(const GrupoElementos& g);
-// mrBNRE2: RIL, STRI and RIG of one bar from its ST column (RIG with the turn of the end shears Vy, Vz);
+// mrBNRE2: RIL, STRI and RIG of one bar from its ST column (RIG with the turn of the end shears Vy, Vz and,
+// on moved nodes with "FEST", the coupling of bending and axial force of acoplamientos_arco);
 // 0 done, 1 a data error (errors file);
 // fallo := 1 when a released degree of freedom has no stiffness.
 [[nodiscard]] int mrBNRE2(const BarraRigida& b, const VistasModelo& v, const ColumnasBarraRigida& c,

@@ -104,17 +104,23 @@ class FactorDelPaso {
     double guardado_;
 };
 
-// The element stage forms the tangent on moved nodes while one lives: the bars add the turn of their end
-// shears with the chord, the derivative of the force pass on moved nodes that the element forces lack.
-// It serves the stiffness of a level's equilibrium, whose pivots decide the level (the iterations keep
-// the stiffness without it: near a bifurcation its coupling of the axial corrections into the buckling
-// mode, from the forces of the iterate before, keeps them from converging).
-class TangenteMovil {
+// A switch of the element stage on while one lives, off on every way out. matrices_nudos_moviles: the bars
+// add the turn of their end shears with the chord, the derivative of the force pass on moved nodes that the
+// element forces lack; it serves the stiffness of a level's equilibrium, whose pivots decide the level (the
+// iterations keep the stiffness without it: near a bifurcation its coupling of the axial corrections into
+// the buckling mode, from the forces of the iterate before, keeps them from converging). tangente_arco: the
+// bars add the coupling of their bending and axial force that the force pass on moved nodes left
+// (acoplamientos_arco), the derivative of the axial force that agrees with the bending, which makes the
+// corrections Newton's near a column's buckling load.
+class Encendida {
   public:
-    TangenteMovil() { matrices_nudos_moviles = true; }
-    ~TangenteMovil() { matrices_nudos_moviles = false; }
-    TangenteMovil(const TangenteMovil&) = delete;
-    TangenteMovil& operator=(const TangenteMovil&) = delete;
+    explicit Encendida(bool& bandera) : bandera_(bandera) { bandera_ = true; }
+    ~Encendida() { bandera_ = false; }
+    Encendida(const Encendida&) = delete;
+    Encendida& operator=(const Encendida&) = delete;
+
+  private:
+    bool& bandera_;
 };
 
 // How many files the file layer keeps as not written; they are kept for the run's report all the same.
@@ -382,6 +388,9 @@ Equilibrio equilibrio_movil(EstadoNiveles& niveles, const NombresCaso& caso, con
     // without the geometric stiffness the factor lacks the turn of the axial forces with the nodes, which
     // its corrections would have to make up for: each iterate factorises its own stiffness, as in Newton
     Correcciones c(medida, reutiliza, !geometrica);
+    const Encendida arco(tangente_arco);
+    // the couplings of a level not accepted belong to its last iterate, not to the state it starts from
+    if (!reutiliza) acoplamientos_arco = niveles.acoplamientos_aceptados;
     bool convergido = false;
     double primera = 0.0;                    // the first correction's largest value
     std::vector<double> prediccion;          // the displacements after the first correction
@@ -445,7 +454,7 @@ Equilibrio equilibrio_movil(EstadoNiveles& niveles, const NombresCaso& caso, con
     // stiffness there: its pivots decide the level
     if (const Equilibrio m = mueve_nudos(caso, nivel.caso); m != Equilibrio::aceptado) return m;
     {
-        const TangenteMovil tangente_movil;
+        const Encendida tangente_movil(matrices_nudos_moviles);
         if (const Equilibrio f = factoriza(niveles.cuentas, geometrica); f != Equilibrio::aceptado) return f;
     }
     // the step's way against the tangents at its ends: while the stiffness changes little within a step,
@@ -482,6 +491,7 @@ Equilibrio equilibrio_movil(EstadoNiveles& niveles, const NombresCaso& caso, con
     if (copia(caso.es, kEsfA) != 0) return Equilibrio::irrecuperable;
     niveles.flexibilidad_secante = flexibilidad;
     niveles.desplazamiento_secante = desplazamiento;
+    niveles.acoplamientos_aceptados = acoplamientos_arco;
     return Equilibrio::aceptado;
 }
 
@@ -511,7 +521,9 @@ Equilibrio equilibrio_movil(EstadoNiveles& niveles, const NombresCaso& caso, con
 //          and multiplied element by element (producto_rigidez); the first iteration solves the whole
 //          load with the forces scaled from the last accepted level. Moving nodes (GD "SI", "INC1",
 //          "INC2"): the nodes move to COOR_0 + u and f(u) are the nodal forces (MFUNU) of the bars'
-//          forces from their deformation (ESTE "ESFM": the axial force turns with the chord); so the
+//          forces from their deformation (ESTE "ESFM": the axial force turns with the chord; with "FEST"
+//          each rigid-jointed bar's axial force agrees with its bending, its chord shortened by its bowing,
+//          and the stiffness adds their coupling, barra_arqueada.h); so the
 //          level's equilibrium holds on the nodes it reached, and its stiffness there (a column shortened
 //          by its load) decides it. Each iteration solves K0 du = r(u) with a factor K0 kept (modified
 //          Newton): on moved nodes the one of the last accepted equilibrium (the linear start's for the

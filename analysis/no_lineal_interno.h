@@ -8,7 +8,9 @@
 #include <limits>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "analysis/barra_arqueada.h"
 #include "analysis/no_lineal.h"
 
 namespace analysis {
@@ -103,7 +105,10 @@ inline constexpr double kPasoMinimo = 1e-6;
 // between runs but the counts it is given (cuentas_no_lineal, read by the reports and the listing after
 // the run), set to zero here.
 struct EstadoNiveles {
-    explicit EstadoNiveles(CuentasNoLineal& cuentas_corrida) : cuentas(cuentas_corrida) { cuentas = {}; }
+    explicit EstadoNiveles(CuentasNoLineal& cuentas_corrida) : cuentas(cuentas_corrida) {
+        cuentas = {};
+        acoplamientos_arco.clear();  // the bars' couplings of another run
+    }
     CuentasNoLineal& cuentas;  // the work of the run's levels
     // The factorisation of the structure's stiffness that the job files hold, kept from one level to the
     // next: true while it has positive pivots and belongs to the last accepted state (at first the linear
@@ -120,6 +125,10 @@ struct EstadoNiveles {
     // before the first): the size a correction of the next step may reach along the path, per unit of its
     // load.
     double desplazamiento_secante = 0.0;
+    // The bars' couplings of bending and axial force at the last accepted equilibrium on moved nodes
+    // (acoplamientos_arco as its force pass left them): a level that starts from that state forms its first
+    // stiffness with them.
+    std::vector<AcoplamientoArco> acoplamientos_aceptados;
 };
 // equilibrio_nivel: the second-order equilibrium of the structure under the level's load, from the state
 // the run's levels left; the number of iterations it took in iteraciones.

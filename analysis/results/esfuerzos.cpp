@@ -3,9 +3,10 @@
 // shared with the plane elements, and the end forces of pin-jointed (bnaee) and rigid-jointed bars.
 // Called by the analysis driver as the modules "ESFU" and "TENS" (and by the non-linear analysis); calls
 // TensionesPuntosEPTD, MTENU, the element query, the store, the file manager and the message routines.
-// Store: reads IGRU, DEnn, FAnn/NAnn, FRnn/NRnn, IEnn, ML, STRI, DBST, DBNE, NUDI and COOR_0 (moved nodes);
+// Store: reads IGRU, DEnn, FAnn/NAnn, FRnn/NRnn, IEnn, ML, STRI, DBST, DBNE, NUDI, COOR_0 and (moved nodes,
+// GFA "FEST") PROM and PROE, where it also writes the bars' acoplamientos_arco;
 // writes ESnn, TEnn (and TNnn through MTENU). Blocks: EstadoModelo (NE, NGE, NECS, NEQ, NBLOX, plane flags),
-// ParamsAnalisis.TIPAN, EstadoNoLineal.DFAC, IESTADO.
+// ParamsAnalisis.TIPAN and GFA, EstadoNoLineal.DFAC, IESTADO.
 #include <algorithm>
 #include <array>
 #include <cfloat>
@@ -15,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/barra_arqueada.h"
 #include "analysis/no_lineal.h"
 #include "analysis/results/esfuerzos_interno.h"
 #include "analysis/results/resultados.h"
@@ -93,11 +95,18 @@ double& es(const CasoPaso& c, int i, int j, int e) {
                 static_cast<std::size_t>(i - 1)];
 }
 
+// A bar on moved nodes as the force pass needs it: its initial chord and its material and property sets.
+struct BarraInicial {
+    std::array<double, 3> cuerda{};  // X2 - X1 on the initial nodes, m
+    std::int32_t material = 0, propiedad = 0;
+};
+
 // cuerdas_iniciales: the initial chord X2 - X1 of every bar of a group (first..last elements), from the
-// nodes of its IEnn row and the initial coordinates COOR_0, for the force pass on moved nodes; empty when
-// the pass is on the initial nodes. 1: an array missing or a node outside the model (errors file written).
+// nodes of its IEnn row and the initial coordinates COOR_0, and its material and property sets (IEnn
+// columns 3 and 4), for the force pass on moved nodes; empty when the pass is on the initial nodes. 1: an
+// array missing or a node outside the model (errors file written).
 int cuerdas_iniciales(const CasoPaso& c, int grupo, int primero, int ultimo,
-                      std::vector<std::array<double, 3>>& cuerdas) {
+                      std::vector<BarraInicial>& cuerdas) {
     cuerdas.clear();
     if (!c.nudos_moviles) return 0;
     std::string ie;
@@ -125,11 +134,15 @@ int cuerdas_iniciales(const CasoPaso& c, int grupo, int primero, int ultimo,
                        {"    Hay un nudo conectado al elemento" + entero11(e) + " fuera del modelo"});
             return 1;
         }
-        std::array<double, 3> cuerda{};
+        BarraInicial barra;
         for (std::int64_t k = 0; k < std::min<std::int64_t>(columnas, 3); ++k)
-            cuerda[static_cast<std::size_t>(k)] = coor0[static_cast<std::size_t>(k * nu + n2 - 1)] -
-                                                  coor0[static_cast<std::size_t>(k * nu + n1 - 1)];
-        cuerdas.push_back(cuerda);
+            barra.cuerda[static_cast<std::size_t>(k)] = coor0[static_cast<std::size_t>(k * nu + n2 - 1)] -
+                                                        coor0[static_cast<std::size_t>(k * nu + n1 - 1)];
+        if (d.nc >= 4) {
+            barra.material = filas[static_cast<std::size_t>(2 * d.nf + il - 1)];
+            barra.propiedad = filas[static_cast<std::size_t>(3 * d.nf + il - 1)];
+        }
+        cuerdas.push_back(barra);
     }
     return 0;
 }
@@ -157,7 +170,7 @@ double estiramiento(const std::array<double, 3>& dX, const std::array<double, 3>
 //          over the initial length, as the linear analysis measures it), along the moved chord.
 int bnaee(const CasoPaso& c, BloquesGrupo& b, int grupo, int primero, int ultimo, CargasEquivalentes& q) {
     const double factor = factor_cargas();
-    std::vector<std::array<double, 3>> cuerdas;
+    std::vector<BarraInicial> cuerdas;
     if (cuerdas_iniciales(c, grupo, primero, ultimo, cuerdas) != 0) return 1;
     std::array<double, 6> u{};
     for (int e = primero; e <= ultimo; ++e) {
@@ -171,7 +184,7 @@ int bnaee(const CasoPaso& c, BloquesGrupo& b, int grupo, int primero, int ultimo
             const auto st = b.campo8.subspan(static_cast<std::size_t>(s - 1) * 6, 6);
             const std::array<double, 3> d{u[3] - u[0], u[4] - u[1], u[5] - u[2]};
             const double rigidez = stri[0] * st[0] + stri[1] * st[1] + stri[2] * st[2];  // EA / L0
-            N = rigidez * estiramiento(cuerdas[static_cast<std::size_t>(e - primero)], d);
+            N = rigidez * estiramiento(cuerdas[static_cast<std::size_t>(e - primero)].cuerda, d);
         } else {
             for (std::size_t k = 0; k < 6; ++k) N += stri[k] * u[k];
         }
@@ -241,34 +254,121 @@ void deformacion_barra(std::array<double, 12>& u, const std::array<double, 3>& x
 
 namespace {
 
+// The section of a bar from its material and property sets (PROM, PROE), as the bars' matrices read it;
+// false for a set outside the model.
+bool seccion_barra(const BarraInicial& b, SeccionBarra& s) {
+    const auto& modelo = model::estado_modelo;
+    if (b.material < 1 || b.material > modelo.NPM || b.propiedad < 1 || b.propiedad > modelo.NPG)
+        return false;
+    const auto prom = store::vista<const double>(model::kProm);
+    const auto proe = store::vista<const double>(model::kProe);
+    const auto material = [&](int k) {
+        return prom[static_cast<std::size_t>((k - 1) * modelo.NPM + b.material - 1)];
+    };
+    const auto propiedad = [&](int k) {
+        return proe[static_cast<std::size_t>((k - 1) * modelo.NPG + b.propiedad - 1)];
+    };
+    if (std::ssize(prom) < 2LL * modelo.NPM || std::ssize(proe) < 6LL * modelo.NPG) return false;
+    s = {material(1),  material(2),  propiedad(1), propiedad(2),
+         propiedad(3), propiedad(4), propiedad(5), propiedad(6)};
+    return true;
+}
+
+// Row i (0-based) of STRI times the displacements u: one local end force of the bar's matrix.
+double fila_stri(std::span<const double> stri, const std::array<double, 12>& u, std::size_t i) {
+    double f = 0.0;
+    for (std::size_t k = 0; k < 12; ++k) f += stri[k * 12 + i] * u[k];
+    return f;
+}
+
+// fuerzas_arco: the local end forces of a rigid-jointed bar on moved nodes with the stability functions,
+// its axial force solved with its bending (estado_arco), so that both agree; false when the bar's matrix
+// releases an axial or a shear degree of freedom (the forces are then its matrix's) or no axial force
+// bears the deformation.
+//   stri [in] the bar's STRI (its released degrees of freedom are its null rows; torsion is taken from it)
+//   st   [in] its local axes;  s [in] its section;  L0 [in] initial chord length, m;  D [in] stretch, m
+//   u    [in] its deformation (deformacion_barra);  f [out] the 12 local end forces;  a [out] its G and H
+bool fuerzas_arco(std::span<const double> stri, std::span<const double> st, const SeccionBarra& s, double L0,
+                  double D, const std::array<double, 12>& u, std::array<double, 12>& f, AcoplamientoArco& a) {
+    const auto nula = [&](int fila) {
+        for (int k = 1; k <= 12; ++k)
+            if (stri[static_cast<std::size_t>((k - 1) * 12 + fila - 1)] != 0.0) return false;
+        return true;
+    };
+    const double L = L0 + D, EIz = s.E * s.Iz, EIy = s.E * s.Iy;
+    if (nula(1) || nula(7) || (EIz > 0.0 && (nula(2) || nula(8))) || (EIy > 0.0 && (nula(3) || nula(9))))
+        return false;
+    const auto beta = [&](double EI, double As) { return s.G * As > 0.0 ? EI / (L0 * L0 * s.G * As) : 0.0; };
+    const BarraArco barra{s.E * s.A,
+                          L0,
+                          {{PlanoArco{EIz, beta(EIz, s.Ay), nula(6), nula(12)},
+                            PlanoArco{EIy, beta(EIy, s.Az), nula(5), nula(11)}}}};
+    // the end rotations in local axes: about z (plane x-y) and about y (plane x-z)
+    const auto local = [&](std::size_t fila, std::size_t primero) {
+        return st[fila] * u[primero] + st[3 + fila] * u[primero + 1] + st[6 + fila] * u[primero + 2];
+    };
+    const std::array<std::array<double, 2>, 2> giros = {
+        {{local(2, 3), local(2, 9)}, {local(1, 3), local(1, 9)}}};
+    EstadoArco e;
+    if (estado_arco(barra, D, giros, e) != 0) return false;
+    const auto& [Mz, My] = e.M;
+    f[0] = -e.N;
+    f[6] = e.N;
+    f[1] = (Mz[0] + Mz[1]) / L;
+    f[7] = -f[1];
+    f[2] = -(My[0] + My[1]) / L;
+    f[8] = -f[2];
+    f[3] = fila_stri(stri, u, 3);
+    f[9] = fila_stri(stri, u, 9);
+    f[4] = My[0];
+    f[10] = My[1];
+    f[5] = Mz[0];
+    f[11] = Mz[1];
+    a = {true, e.G, e.H};
+    return true;
+}
+
 // esfuerzos_barras_rigidas: the twelve local end forces of every rigid-jointed bar of a group (on moved
-// nodes, of the bar's deformation: deformacion_barra).
+// nodes, of the bar's deformation: deformacion_barra; with GFA "FEST" its axial force agrees with its
+// bending, fuerzas_arco, which leaves the coupling of the two for the tangent in acoplamientos_arco).
 // Returns: 0 done; 1 a block read failure, an out-of-order load list, or (moved nodes) the initial chords
 //          missing.
 int esfuerzos_barras_rigidas(const CasoPaso& c, BloquesGrupo& b, int grupo, int primero, int ultimo,
                              CargasEquivalentes& q) {
     const double factor = factor_cargas();
-    std::vector<std::array<double, 3>> cuerdas;
+    std::vector<BarraInicial> cuerdas;
     if (cuerdas_iniciales(c, grupo, primero, ultimo, cuerdas) != 0) return 1;
-    std::array<double, 12> u{};
+    const bool arco = c.nudos_moviles && store::iguales(store::params_analisis.GFA.vista(), "FEST");
+    if (arco) acoplamientos_arco.resize(static_cast<std::size_t>(std::max(model::estado_modelo.NE, 0)));
+    std::array<double, 12> u{}, f{};
     for (int e = primero; e <= ultimo; ++e) {
         int s = 0;
         if (ranura_elemento(c, b, e, s) != 0) return 1;
         desplazamientos_elemento(c, b, s, u);
+        const auto stri = b.campo7.subspan(static_cast<std::size_t>(s - 1) * 144, 144);
+        bool arqueada = false;
         if (c.nudos_moviles) {
             const auto st = b.campo8.subspan(static_cast<std::size_t>(s - 1) * 9, 9);
-            deformacion_barra(u, {st[0], st[3], st[6]}, cuerdas[static_cast<std::size_t>(e - primero)]);
+            const BarraInicial& inicial = cuerdas[static_cast<std::size_t>(e - primero)];
+            const double D = estiramiento(inicial.cuerda, {u[6] - u[0], u[7] - u[1], u[8] - u[2]});
+            deformacion_barra(u, {st[0], st[3], st[6]}, inicial.cuerda);
+            if (arco && e <= std::ssize(acoplamientos_arco)) {
+                AcoplamientoArco& a = acoplamientos_arco[static_cast<std::size_t>(e - 1)];
+                SeccionBarra seccion;
+                a = {};
+                arqueada = seccion_barra(inicial, seccion) &&
+                           fuerzas_arco(stri, st, seccion, std::sqrt(punto(inicial.cuerda, inicial.cuerda)),
+                                        D, u, f, a);
+            }
         }
-        const auto stri = b.campo7.subspan(static_cast<std::size_t>(s - 1) * 144, 144);
+        if (!arqueada)
+            for (std::size_t i = 0; i < 12; ++i) f[i] = fila_stri(stri, u, i);
         std::span<const double> carga;
         if (carga_equivalente(c, q, e, carga) != 0) return 1;
         for (int i = 1; i <= 12; ++i) {
-            double f = 0.0;
-            for (int k = 1; k <= 12; ++k)
-                f +=
-                    stri[static_cast<std::size_t>((k - 1) * 12 + i - 1)] * u[static_cast<std::size_t>(k - 1)];
-            if (static_cast<int>(carga.size()) >= i) f += factor * carga[static_cast<std::size_t>(i - 1)];
-            es(c, i, 1, e) = f;
+            double fi = f[static_cast<std::size_t>(i - 1)];
+            if (static_cast<int>(carga.size()) >= i) fi += factor * carga[static_cast<std::size_t>(i - 1)];
+            es(c, i, 1, e) = fi;
         }
     }
     return 0;

@@ -1072,38 +1072,52 @@ TEST(Elastica, ClosedFormMatchesThePublishedTable) {
     EXPECT_NEAR(punta_elastica(10.0).v, 0.81061, 1e-5);
 }
 
-// The moving-node methods follow the elastica: the tip of the cantilever under P L^2 / EI = 1, 2, 5, 10
-// (GFA "MRG"), at NINC 10 and 40, against the closed form above. Twenty straight bars in place of the curve
-// leave the tip within 2e-3 L of it (their chords, each turning by up to 0.1 rad, shorten the curve by
-// (0.1)^2 / 24 of each bar, and the polygon's corners move the load's lever arm by about as much). The
+// The moving-node methods follow the elastica: the tip of the cantilever under P L^2 / EI = 1, 2, 5, 10,
+// at NINC 10 and 40, against the closed form above. With GFA "MRG" twenty straight bars in place of the
+// curve leave the tip within 2e-3 L of it (their chords, each turning by up to 0.1 rad, shorten the curve by
+// (0.1)^2 / 24 of each bar, and the polygon's corners move the load's lever arm by about as much). With
+// "FEST" each bar bends as its piece of the curve and its chord is shorter than the bar by its bowing, so
+// the nodes lie on the elastica itself: within 5e-5 L (before the bowing, 2.3e-4 L at P L^2 / EI = 10). The
 // run must reach FACM 1: the structure has no critical factor. Before, a non-positive pivot met by an
 // iterate reported "Factor de carga crítico: 0.100000" with the tip at 0.033. A run that reaches FACM
 // refused no level (a refusal bounds the bracket below it), so the listing names no refused level; the steps
 // halved on the way are counted on a line of their own.
+// The geometric stiffness of the elastica tests and how near the curve their twenty bars come.
+struct BarrasElastica {
+    const char* gfa;
+    double tolerancia;  // over L
+};
+
 TEST_F(KorvNL, MovingNodesFollowTheElastica) {
-    for (const auto& m : kMetodosMoviles)
-        for (const int ninc : {10, 40})
-            for (const double alpha : {1.0, 2.0, 5.0, 10.0}) {
-                SCOPED_TRACE(std::string(m.metan) + " NINC " + std::to_string(ninc) + " PL2/EI " +
-                             std::to_string(alpha));
-                nuevo_entorno();
-                const double P = alpha * kRigidezElastica;
-                char carga[64];
-                std::snprintf(carga, sizeof carga, "0 %.17g", -P);
-                lee(elastica({.metan = m.metan, .ninc = ninc, .facm = 1.0, .gd = m.gd, .gfa = "MRG"}, carga));
-                analiza();
-                ASSERT_EQ(store::estado_general.IESTADO, 0) << registros();
-                EXPECT_EQ(model::estado_no_lineal.fccrit, 1.0) << registros();
-                EXPECT_EQ(analysis::fin_no_lineal.rechazos, 0);
-                for (const std::string& l : analysis::lineas_horquilla())
-                    EXPECT_EQ(l.rfind(analysis::mensaje_no_lineal::kRechazados, 0), std::string::npos) << l;
-                const PuntaElastica exacta = punta_elastica(alpha);
-                const auto de = prueba::dobles("DE01");
-                const int punta = kBarrasElastica + 1;
-                EXPECT_NEAR(-de.at(static_cast<std::size_t>(ecuacion(punta, 2) - 1)), exacta.v, 2e-3);
-                EXPECT_NEAR(-de.at(static_cast<std::size_t>(ecuacion(punta, 1) - 1)), exacta.u, 2e-3);
-                EXPECT_NEAR(-de.at(static_cast<std::size_t>(ecuacion(punta, 6) - 1)), exacta.giro, 2e-3);
-            }
+    for (const auto& [gfa, tolerancia] : {BarrasElastica{"MRG", 2e-3}, BarrasElastica{"FEST", 5e-5}})
+        for (const auto& m : kMetodosMoviles)
+            for (const int ninc : {10, 40})
+                for (const double alpha : {1.0, 2.0, 5.0, 10.0}) {
+                    SCOPED_TRACE(std::string(gfa) + " " + m.metan + " NINC " + std::to_string(ninc) +
+                                 " PL2/EI " + std::to_string(alpha));
+                    nuevo_entorno();
+                    const double P = alpha * kRigidezElastica;
+                    char carga[64];
+                    std::snprintf(carga, sizeof carga, "0 %.17g", -P);
+                    lee(elastica({.metan = m.metan, .ninc = ninc, .facm = 1.0, .gd = m.gd, .gfa = gfa},
+                                 carga));
+                    analiza();
+                    ASSERT_EQ(store::estado_general.IESTADO, 0) << registros();
+                    EXPECT_EQ(model::estado_no_lineal.fccrit, 1.0) << registros();
+                    EXPECT_EQ(analysis::fin_no_lineal.rechazos, 0);
+                    for (const std::string& l : analysis::lineas_horquilla())
+                        EXPECT_EQ(l.rfind(analysis::mensaje_no_lineal::kRechazados, 0), std::string::npos)
+                            << l;
+                    const PuntaElastica exacta = punta_elastica(alpha);
+                    const auto de = prueba::dobles("DE01");
+                    const int punta = kBarrasElastica + 1;
+                    EXPECT_NEAR(-de.at(static_cast<std::size_t>(ecuacion(punta, 2) - 1)), exacta.v,
+                                tolerancia);
+                    EXPECT_NEAR(-de.at(static_cast<std::size_t>(ecuacion(punta, 1) - 1)), exacta.u,
+                                tolerancia);
+                    EXPECT_NEAR(-de.at(static_cast<std::size_t>(ecuacion(punta, 6) - 1)), exacta.giro,
+                                tolerancia);
+                }
 }
 
 // An end moment M bends the cantilever into a circle of radius R = EI / M (Euler's elastica of a pure
@@ -1111,31 +1125,36 @@ TEST_F(KorvNL, MovingNodesFollowTheElastica) {
 // 2 pi EI / L the cantilever closes into a full circle, its tip back at its foot turned a whole turn. Each of
 // the twenty straight bars joins two points of the circle by a chord L / 20 long, which puts the nodes on a
 // circle larger by the factor phi / 2 / sin(phi / 2) (phi = theta / 20 the turn of each bar): 1 + 4e-3 at
-// the full turn, 4e-3 R = 7e-4 L off. All three moving-node methods at NINC 10 and 40, up to the full turn
-// (before, every one stopped at a tip rotation of about 92 degrees: "El equilibrio no converge").
+// the full turn, 4e-3 R = 7e-4 L off (GFA "MRG"). With "FEST" each bar is an arc of the circle whose chord
+// its bowing shortens by L phi^2 / 24 / 20 (the arc's own to phi^4), the nodes on the circle itself: within
+// 1e-5 L (before the bowing, 6.5e-4 L at half a turn). All three moving-node methods at NINC 10 and 40, up
+// to the full turn (before, every one stopped at a tip rotation of about 92 degrees: "El equilibrio no
+// converge").
 TEST_F(KorvNL, EndMomentCurlsTheCantileverIntoACircle) {
-    for (const auto& m : kMetodosMoviles)
-        for (const int ninc : {10, 40})
-            for (const double vueltas : {0.25, 0.5, 1.0}) {
-                SCOPED_TRACE(std::string(m.metan) + " NINC " + std::to_string(ninc) + " vueltas " +
-                             std::to_string(vueltas));
-                nuevo_entorno();
-                const double theta = 2 * std::numbers::pi * vueltas, M = theta * kRigidezElastica;
-                char carga[64];
-                std::snprintf(carga, sizeof carga, "0 0 0 0 0 %.17g", M);
-                lee(elastica({.metan = m.metan, .ninc = ninc, .facm = 1.0, .gd = m.gd, .gfa = "MRG"}, carga));
-                analiza();
-                ASSERT_EQ(store::estado_general.IESTADO, 0) << registros();
-                EXPECT_EQ(model::estado_no_lineal.fccrit, 1.0) << registros();
-                const double R = kRigidezElastica / M;  // L = 1
-                const auto de = prueba::dobles("DE01");
-                const int punta = kBarrasElastica + 1;
-                EXPECT_NEAR(de.at(static_cast<std::size_t>(ecuacion(punta, 1) - 1)),
-                            R * std::sin(theta) - 1.0, 1e-3);
-                EXPECT_NEAR(de.at(static_cast<std::size_t>(ecuacion(punta, 2) - 1)),
-                            R * (1 - std::cos(theta)), 1e-3);
-                EXPECT_NEAR(de.at(static_cast<std::size_t>(ecuacion(punta, 6) - 1)), theta, 1e-6 * theta);
-            }
+    for (const auto& [gfa, tolerancia] : {BarrasElastica{"MRG", 1e-3}, BarrasElastica{"FEST", 1e-5}})
+        for (const auto& m : kMetodosMoviles)
+            for (const int ninc : {10, 40})
+                for (const double vueltas : {0.25, 0.5, 1.0}) {
+                    SCOPED_TRACE(std::string(gfa) + " " + m.metan + " NINC " + std::to_string(ninc) +
+                                 " vueltas " + std::to_string(vueltas));
+                    nuevo_entorno();
+                    const double theta = 2 * std::numbers::pi * vueltas, M = theta * kRigidezElastica;
+                    char carga[64];
+                    std::snprintf(carga, sizeof carga, "0 0 0 0 0 %.17g", M);
+                    lee(elastica({.metan = m.metan, .ninc = ninc, .facm = 1.0, .gd = m.gd, .gfa = gfa},
+                                 carga));
+                    analiza();
+                    ASSERT_EQ(store::estado_general.IESTADO, 0) << registros();
+                    EXPECT_EQ(model::estado_no_lineal.fccrit, 1.0) << registros();
+                    const double R = kRigidezElastica / M;  // L = 1
+                    const auto de = prueba::dobles("DE01");
+                    const int punta = kBarrasElastica + 1;
+                    EXPECT_NEAR(de.at(static_cast<std::size_t>(ecuacion(punta, 1) - 1)),
+                                R * std::sin(theta) - 1.0, tolerancia);
+                    EXPECT_NEAR(de.at(static_cast<std::size_t>(ecuacion(punta, 2) - 1)),
+                                R * (1 - std::cos(theta)), tolerancia);
+                    EXPECT_NEAR(de.at(static_cast<std::size_t>(ecuacion(punta, 6) - 1)), theta, 1e-6 * theta);
+                }
 }
 
 // Under an end moment alone every bar of the cantilever carries no axial force (a pure bending: N = 0 in
@@ -1446,6 +1465,79 @@ TEST_F(KorvNL, PinnedColumnFollowsTheElasticaPastEulersLoad) {
     }
 }
 
+// The manual's example-4 column as the manual gives it (installation/Datos/pilar_no_lineal.ptk: two bars,
+// E Iz = 298.2 kN m2, H = 6, 200 kN at the top, 1 kN sideways at mid-height, Euler's factor 0.40877) with
+// NINC 5 on moving nodes, every method.
+// - Below Euler's load, FACM 0.3 (P = 60 kN, Q = 0.3 kN), the mid-height deflection is the beam-column's
+//   closed form delta = Q H^3 / (48 E I) 3 (tan u - u) / u^3, u = (H / 2) sqrt(P / E I) (Timoshenko & Gere,
+//   Theory of Elastic Stability, 1.5): 1.684 cm, 3.7 times the first-order one. On the initial nodes (INCR,
+//   GD "NO", the stability functions being exact) to 1e-8; on moving nodes for the column shortened by its
+//   load, H (1 - P / EA) (-1e-4 of H, which takes 9e-4 off the deflection, as the shortening raises the
+//   moving-node methods' critical factor in CriticalFactorIsBracketedWhateverTheSteps), within 1e-4: the
+//   chords turn by 1/180 rad, whose square is the share the large displacements may add.
+// - At FACM 1 (P / P_E = 2.446) the column follows the elastica past Euler's load and loses its stability
+//   where the ends of the elastica have passed each other (factor 0.8950, see
+//   PinnedColumnFollowsTheElasticaPastEulersLoad): the run ends there, within 0.5 % (two chords for end
+//   slopes of 131 degrees), its mid-height deflection the elastica's within 1.5 %. Each bar's axial force
+//   agrees with its bending (its chord shortened by its bowing) and the tangent holds their coupling, so the
+//   equilibrium iterations converge as Newton's: the levels tried (accepted, halved and refused) are at most
+//   four times those of a bisection (NINC steps, then one halving per factor of two from the nominal step
+//   down to the bracket's width: TOLC of the step for INCR, 1e-6 of it for INC1 and INC2), and the
+//   factorisations at most ten per level tried. Before, the end moments came from matrices formed with the
+//   axial force of the iterate before, which near the critical load the chord's stretch moves by tens of kN
+//   per 1e-4 m: INC1 and INC2 took 1,748 levels and 17,244 factorisations, and INCR with GD "SI" stopped at
+//   0.3998, below Euler's factor.
+TEST_F(KorvNL, ManualColumnOnMovingNodesFollowsTheBeamColumnAndTheElastica) {
+    constexpr double EI = kE * 142e-8, H = 6.0, Q = 1.0, P = 200.0;
+    const double euler = std::numbers::pi * std::numbers::pi * EI / (H * H) / P;
+    const auto columna_manual = [](const Bloque& b) {
+        return bloque(b) + ">COORDENADAS\n1 0 0 0\n2 0 3 0\n3 0 6 0\n" +
+               ">RESTRICCIONES\nTODO DZ GX GY\n1 DX DY\n3 DX\n" + kMaterial +
+               ">PROPIEDADES\n1 28.5E-4 0 14.0E-4 6.98E-8 1943E-8 142E-8 0.1 0.2\n" +
+               ">ELEMENTOS\nGRUPO 1 BNR\n1 1 2 1 1\n2 2 3 1 1\n" +
+               ">CARGAS\nESTADO 1 \"Carga en cabeza\"\nCARGAS EN NUDOS\n2 1.0\n3 0 -200.0";
+    };
+    // the deflection of the beam-column of height h under 0.3 x (Q, P)
+    const auto flecha = [&](double h) {
+        const double u = 0.5 * h * std::sqrt(0.3 * P / EI);
+        return 0.3 * Q * h * h * h / (48.0 * EI) * 3.0 * (std::tan(u) - u) / (u * u * u);
+    };
+    EXPECT_NEAR(flecha(H), 0.01684, 1e-5);
+    const double acortada = H * (1.0 - 0.3 * P / (kE * kA));
+    for (const auto& m :
+         {MetodoMovil{"INCR", "NO"}, kMetodosMoviles[0], kMetodosMoviles[1], kMetodosMoviles[2]}) {
+        SCOPED_TRACE(std::string(m.metan) + " GD " + m.gd);
+        const bool moviles = std::string(m.metan) != "INCR" || std::string(m.gd) == "SI";
+        nuevo_entorno();
+        lee(columna_manual({.metan = m.metan, .ninc = 5, .facm = 0.3, .gd = m.gd, .gfa = "FEST"}));
+        analiza();
+        ASSERT_EQ(store::estado_general.IESTADO, 0) << registros();
+        EXPECT_EQ(model::estado_no_lineal.fccrit, 0.3) << registros();
+        const double delta = flecha(moviles ? acortada : H);
+        EXPECT_NEAR(prueba::dobles("DE01").at(static_cast<std::size_t>(ecuacion(2, 1) - 1)), delta,
+                    (moviles ? 1e-4 : 1e-8) * delta);
+        if (!moviles) continue;
+
+        nuevo_entorno();
+        lee(columna_manual({.metan = m.metan, .ninc = 5, .facm = 1.0, .gd = m.gd, .gfa = "FEST"}));
+        analiza();
+        ASSERT_EQ(store::estado_general.IESTADO, 0) << registros();
+        const double fccrit = model::estado_no_lineal.fccrit;
+        EXPECT_GT(fccrit, euler);
+        EXPECT_NEAR(fccrit, 0.8950, 0.005 * 0.8950) << registros();
+        EXPECT_EQ(analysis::fin_no_lineal.causa, analysis::CausaFin::inestable);
+        const double elastica = H * flecha_elastica_articulada(fccrit / euler);
+        EXPECT_NEAR(prueba::dobles("DE01").at(static_cast<std::size_t>(ecuacion(2, 1) - 1)), elastica,
+                    0.015 * elastica);
+        const bool incr = std::string(m.metan) == "INCR";
+        const double biseccion = 5 + std::log2(incr ? 1e3 : 1e6);
+        const int tanteados = analysis::cuentas_no_lineal.niveles + analysis::fin_no_lineal.acortados +
+                              analysis::fin_no_lineal.rechazos;
+        EXPECT_LE(tanteados, 4 * biseccion);
+        EXPECT_LE(analysis::cuentas_no_lineal.factorizaciones, 10 * tanteados);
+    }
+}
+
 // A model whose stiffness is singular (the pinned column with its foot free along the axis: the column
 // slides) fails in the linear start of the non-linear run, which says why (the singular matrix) and
 // ends the run there: no store error about the element forces the failed start did not make.
@@ -1510,10 +1602,11 @@ double pandeo_columna_coartada() {
 TEST_F(KorvNL, RestrainedColumnApproachesItsBifurcationAsTheShorteningVanishes) {
     const double lambda_c = pandeo_columna_coartada();
     EXPECT_NEAR(lambda_c, 21.9734, 1e-4);
-    const auto factor = [this](const char* metan, const char* gd, double area) {
+    const auto factor = [this](const char* metan, const char* gd, double area,
+                               const char* extremo = " DX DY") {
         nuevo_entorno();
         lee(columna_coartada({.metan = metan, .ninc = 4, .facm = 40, .gd = gd, .gfa = "FEST", .tolc = 1e-6},
-                             area));
+                             area, 1, extremo));
         analiza();
         EXPECT_EQ(store::estado_general.IESTADO, 0) << registros();
         return model::estado_no_lineal.fccrit;
@@ -1525,20 +1618,27 @@ TEST_F(KorvNL, RestrainedColumnApproachesItsBifurcationAsTheShorteningVanishes) 
     EXPECT_NEAR(hueco1 / hueco100, 10.0, 0.5) << "the gap goes as 1 / sqrt(EA)";
     EXPECT_NEAR(hueco100 / hueco10000, 10.0, 0.5);
     EXPECT_LE(hueco10000, 3e-5 * lambda_c);
-    // the methods whose nodes move, on the frame with A = 100 m2: below lambda_c, by no more than the gap
-    // of that imperfection (a tenth of A = 1's) and the width of the bracket
+    // the methods whose nodes move, with the beam's far end on a roller (a beam held along its axis at both
+    // ends stretches as it bends, which a bar's bowing shows in one bar: its tension stiffens the frame past
+    // lambda_c; the roller leaves kr and lambda_c as they are): below lambda_c, and their gap goes as
+    // 1 / sqrt(EA) too, A = 100 m2 taking a tenth of A = 1's, within the width of the bracket (on moved
+    // nodes the column's bowing adds to the imperfection of its shortening: the gap is 1.2 times hueco1 at
+    // either area)
+    const double movil1 = lambda_c - factor("INC1", "NO", 1.0, " DY");
+    EXPECT_GT(movil1, 0.0);
     for (const char* metan : {"INC1", "INC2"}) {
         SCOPED_TRACE(metan);
-        const double f = factor(metan, "NO", 100.0);
+        const double f = factor(metan, "NO", 100.0, " DY");
         EXPECT_LE(f, lambda_c * (1 + 1e-7));
-        EXPECT_GE(f, lambda_c - 1.2 * hueco1 / 10);
+        EXPECT_GE(f, lambda_c - 1.2 * movil1 / 10);
+        EXPECT_NEAR(movil1 / (lambda_c - f), 10.0, 0.5) << "the gap goes as 1 / sqrt(EA)";
     }
 }
 
 // The restrained column with A = 1 on moving nodes, for every method, in one bar per member and in four
-// (the beam's far end on a roller: in four bars a beam held along its axis at both ends stretches as it
-// bends, and its tension stiffens the frame past lambda_c, a true effect of the large displacements that
-// one straight bar cannot show; the roller leaves kr = 3 E I_b / L_b and lambda_c as they are). The factor
+// (the beam's far end on a roller: a beam held along its axis at both ends stretches as it bends, and its
+// tension stiffens the frame past lambda_c, a true effect of the large displacements that four chords show
+// and one bar shows by its bowing; the roller leaves kr = 3 E I_b / L_b and lambda_c as they are). The factor
 // is the frame's limit point: at most lambda_c (the last accepted level lies below it), and at least
 // lambda_c (1 - 2.5e-3), the gap of the imperfection that the column's shortening makes at A = 1 (1.5e-3
 // lambda_c on the initial nodes, see above; four bars let the beam's chords turn too). The run ends at the
@@ -1556,7 +1656,7 @@ TEST_F(KorvNL, RestrainedColumnOnMovingNodesReachesItsLimitPoint) {
     const struct {
         int barras;
         const char* extremo;
-    } mallas[] = {{1, " DX DY"}, {4, " DY"}};
+    } mallas[] = {{1, " DY"}, {4, " DY"}};
     for (const auto& malla : mallas) {
         for (const auto& m : kMetodosMoviles) {
             SCOPED_TRACE(std::string(m.metan) + " GD " + m.gd + ", " + std::to_string(malla.barras) +
