@@ -546,7 +546,10 @@ bool captura_ventana(int ventana, bool completa, Imagen& imagen) {
         Fl::flush();
         XSync(fl_display, False);
     }
-    const Rectangulo r = completa ? Rectangulo{0, 0, w->w(), w->h()} : cliente_fl(ventana);
+    // The client area the kit recorded can still be that of the size before a resize FLTK has not yet
+    // reported: only its part inside the window is read.
+    const Rectangulo r = interseccion(completa ? Rectangulo{0, 0, w->w(), w->h()} : cliente_fl(ventana),
+                                      Rectangulo{0, 0, w->w(), w->h()});
     if (r.ancho < 1 || r.alto < 1) return false;
     const Rectangulo sitio = en_pantalla(*w);
     Foto foto{{w->w(), w->h(), std::vector<std::uint8_t>(4 * static_cast<std::size_t>(w->w()) * w->h())},
