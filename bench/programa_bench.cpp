@@ -4,7 +4,10 @@
 // iteration runs it twice, by two scripts: "redraw" alone (start-up, reading the model, its listing of
 // data, shutdown: what the run spends outside the analyses and the optimiser) and "redraw", "menu 40118"
 // (the same and the optimisation). Counters: the CPU time (user + system, from wait4) of each, the
-// smallest and the median of the iterations, and the share of the first in the second (medians).
+// smallest and the median of the iterations, and the share of the first in the second (medians). The
+// argument is the method: 0 the model as written (the primal of the moving asymptotes, about 130
+// analyses), 1 the direct method with the same solver (NLPQL, about 560 analyses, the derivatives by
+// finite differences).
 // Run: build-bench/bench/programa_bench (a Release build; pin it with taskset for steadier figures);
 // PONTREK_BENCH_PROGRAMA names another build of the program to run instead of this tree's.
 #include <benchmark/benchmark.h>
@@ -16,6 +19,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -50,11 +54,20 @@ double mediana(std::vector<double> v) {
 
 void BM_TorreSinPantalla(benchmark::State& estado) {
     const char* tmp = std::getenv("TMPDIR");
-    const fs::path raiz = fs::path(tmp != nullptr ? tmp : "/tmp") / "pontrek_programa_torre";
+    const bool directo = estado.range(0) == 1;
+    const fs::path raiz = fs::path(tmp != nullptr ? tmp : "/tmp") /
+                          (directo ? "pontrek_programa_torre_directo" : "pontrek_programa_torre");
     fs::remove_all(raiz);
     fs::copy(fs::path(PONTREK_FUENTES) / "installation", raiz, fs::copy_options::recursive);
     const fs::path datos = raiz / "Datos";
-    fs::copy_file(fs::path(PONTREK_FUENTES) / "bench" / "torre_25_barras.ptk", datos / "torre_25_barras.ptk");
+    {
+        std::ifstream origen(fs::path(PONTREK_FUENTES) / "bench" / "torre_25_barras.ptk", std::ios::binary);
+        std::string modelo((std::istreambuf_iterator<char>(origen)), std::istreambuf_iterator<char>());
+        const std::string metodo = "METODO = DIAP";
+        if (const auto p = modelo.find(metodo); directo && p != std::string::npos)
+            modelo.replace(p, metodo.size(), "METODO = DIEX");
+        std::ofstream(datos / "torre_25_barras.ptk", std::ios::binary) << modelo;
+    }
     std::ofstream(datos / "carga.guion") << "redraw\n";
     std::ofstream(datos / "optimiza.guion") << "redraw\nmenu 40118\n";
     setenv("PONTREK_ROOT", raiz.c_str(), 1);
@@ -72,7 +85,7 @@ void BM_TorreSinPantalla(benchmark::State& estado) {
     estado.counters["optimizacion_mediana_s"] = mediana(optimizacion);
     estado.counters["fuera_de_analisis"] = mediana(carga) / mediana(optimizacion);
 }
-BENCHMARK(BM_TorreSinPantalla)->Iterations(15)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_TorreSinPantalla)->Arg(0)->Arg(1)->Iterations(15)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
