@@ -72,8 +72,11 @@ bool tiene_extension(const char* lista, std::string_view nombre) {
 bool inicia_egl() {
     if (egl.intentado) return egl.pantalla != EGL_NO_DISPLAY;
     egl.intentado = true;
+    // A drawing that cannot be made is said, and is no error of the run: the run ends as it would have.
     auto falla = [](std::string_view por_que) {
-        detalle::rechaza("OpenGL no disponible: " + std::string(por_que));
+        const std::string linea = "OpenGL no disponible: " + std::string(por_que);
+        sin_pantalla::anota(linea);
+        sin_pantalla::eco_texto(linea);
         return false;
     };
     if (detalle::modulo() == nullptr) return false;  // the loader's message says it

@@ -136,4 +136,19 @@ TEST_F(ModuloVentanas, AnImageThatCannotBeMadeWithoutTheModuleIsAMessageAndTheSt
     }
 }
 
+// The same image asked for where no OpenGL driver can be had (the EGL vendor list names no file): the run
+// says so and ends with status 0, its listing written, as the run without the module does. Before, the
+// failed context was an error of the kit and the run ended with status 2.
+TEST_F(ModuloVentanas, AnImageWithoutAnOpenGlDriverIsAMessageAndTheStatusStays) {
+    const fs::path modelo = copia_modelo("portico.ptk");
+    const fs::path png = en_raiz(u8"Resultados") / "marco.png";
+    std::string error;
+    EXPECT_EQ(corre(PONTREK_PROGRAMA, modelo, guion("image 0 " + png.string() + "\n"),
+                    "__EGL_VENDOR_LIBRARY_FILENAMES=" + (carpeta_.ruta() / "ninguno.json").string(), error),
+              store::kSalidaCorrecta)
+        << error;
+    EXPECT_NE(error.find("OpenGL no disponible: "), std::string::npos) << error;
+    EXPECT_TRUE(fs::exists(en_raiz(u8"Resultados") / "PORTICO.rst"));
+}
+
 }  // namespace
