@@ -143,11 +143,7 @@ TEST_F(CelosiaAproximada, DeflectionLimitThroughTheRealEvaluation) {
         if (std::string_view(c.apro) == "SIA") {
             ASSERT_EQ(store::ESCMDA(problema::kControlOscilaciones, "NO  "), 0);
         }
-        control::servicios_oscilacion.PreguntaSiNo = [](std::span<const std::string>, int, int,
-                                                        std::int32_t& respuesta) {
-            respuesta = 0;
-            return 0;
-        };
+        prueba_mp::responde_no_a_oscilaciones();
         std::int32_t estado = 0;
         mp::MP_OPTIM("AUTO", estado);
         ASSERT_EQ(estado, 0) << ::testing::PrintToString(err_ya());

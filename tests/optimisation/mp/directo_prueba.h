@@ -12,6 +12,7 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -100,6 +101,11 @@ class Celosia : public ProblemaCerrado {
         int error = 0;
         problema::marco_problema.ASIGES("NFENT", copia.string(), error);
         ASSERT_EQ(error, 0);
+        // the problem-control block, read as the program reads it at load (a shape design names its model
+        // there: TIPP_OPT, ID_MOD)
+        ASSERT_EQ(fileio::rebobina(store::ficheros.IUENT), 0);
+        problema::LecParamsCP();
+        ASSERT_EQ(fileio::rebobina(store::ficheros.IUENT), 0);
         store::control_problema.TIPEJ = "OPTIM";
         problema::datos_pk();
         ASSERT_EQ(store::estado_general.IESTADO, 0) << ::testing::PrintToString(err_ya());
@@ -125,5 +131,14 @@ class Celosia : public ProblemaCerrado {
         return std::filesystem::path(PONTREK_FIXTURES).parent_path().parent_path() / "installation" / "Datos";
     }
 };
+
+// The oscillation control's question (go on with the subproblems?) answered No, as a batch user does.
+inline void responde_no_a_oscilaciones() {
+    control::servicios_oscilacion.PreguntaSiNo = [](std::span<const std::string>, int, int,
+                                                    std::int32_t& respuesta) {
+        respuesta = 0;
+        return 0;
+    };
+}
 
 }  // namespace prueba_mp

@@ -34,26 +34,10 @@ class FormaPliegue : public prueba_mp::Celosia {
         const auto p = m.find(viejo);
         ASSERT_NE(p, std::string::npos);
         m.replace(p, viejo.size(), "3 DY 5.0 30.0 80.0");
-        const auto ruta = carpeta_.ruta() / "opt_forma.ptk";
-        std::ofstream(ruta, std::ios::binary) << m;
-        problema::reinicia_servicios_carga();
-        problema::servicios_carga.MTRSVO = control::MTRSVO;
-        analysis::conecta_modelo();
-        listings::conecta_modelo();
-        ASSERT_EQ(store::INICIF("PONT", carpeta_.ruta().string() + "/"), 0);
-        int error = 0;
-        problema::marco_problema.ASIGES("NFENT", ruta.string(), error);
-        ASSERT_EQ(error, 0);
-        // the problem-control block names the shape model (TIPP_OPT = DOF, ID_MOD)
-        ASSERT_EQ(fileio::rebobina(store::ficheros.IUENT), 0);
-        problema::LecParamsCP();
-        ASSERT_EQ(fileio::rebobina(store::ficheros.IUENT), 0);
-        store::control_problema.TIPEJ = "OPTIM";
-        problema::datos_pk();
-        ASSERT_EQ(store::estado_general.IESTADO, 0) << ::testing::PrintToString(err_ya());
-        prueba_control::prefijo_programa();
-        ASSERT_EQ(store::ESCMDA(problema::kAlgoritmo, algo), 0);
-        pon_oder("DFF ", "DFF ");
+        const auto fuente = carpeta_.ruta() / "fuente";
+        std::filesystem::create_directories(fuente);
+        std::ofstream(fuente / "opt_forma.ptk", std::ios::binary) << m;
+        carga(fuente / "opt_forma.ptk", algo, "DFF ");
     }
     void TearDown() override {
         mp::reinicia_servicios_mp();
@@ -154,11 +138,7 @@ TEST_F(FormaPliegue, TheSequentialMethodHalvesAFoldedStepAndDoesNotCallItConverg
     // the scripted solver stands for a subproblem solved at the accuracy a stopping design needs
     ASSERT_EQ(store::ESCMDD(problema::kTolerancia, 1e-8), 0);
     mp::servicios_mp.DIREQL = guion({{mp::kOptimo, {12.0, 44.0, 62.0}}}, false);
-    control::servicios_oscilacion.PreguntaSiNo = [](std::span<const std::string>, int, int,
-                                                    std::int32_t& respuesta) {
-        respuesta = 0;
-        return 0;
-    };
+    prueba_mp::responde_no_a_oscilaciones();
     std::int32_t estado = 0;
     mp::MP_OPTIM("AUTO", estado);
     EXPECT_EQ(estado, 0) << ::testing::PrintToString(err_ya());
