@@ -72,11 +72,8 @@ bool tiene_extension(const char* lista, std::string_view nombre) {
 bool inicia_egl() {
     if (egl.intentado) return egl.pantalla != EGL_NO_DISPLAY;
     egl.intentado = true;
-    // A drawing that cannot be made is said, and is no error of the run: the run ends as it would have.
     auto falla = [](std::string_view por_que) {
-        const std::string linea = "OpenGL no disponible: " + std::string(por_que);
-        sin_pantalla::anota(linea);
-        sin_pantalla::eco_texto(linea);
+        detalle::sin_dibujo("OpenGL no disponible: " + std::string(por_que));
         return false;
     };
     if (detalle::modulo() == nullptr) return false;  // the loader's message says it
@@ -123,7 +120,7 @@ void destruye(const ContextoEgl& c) {
 bool crea_egl(int ventana, int ancho, int alto) {
     if (!inicia_egl()) return false;
     if (!eglBindAPI(EGL_OPENGL_API)) {
-        detalle::rechaza("crea_contexto_gl: EGL no admite la API OpenGL");
+        detalle::sin_dibujo("crea_contexto_gl: EGL no admite la API OpenGL");
         return false;
     }
     if (egl.raiz == EGL_NO_CONTEXT)
@@ -134,8 +131,8 @@ bool crea_egl(int ventana, int ancho, int alto) {
                         crea_superficie(ancho, alto)};
     if (c.contexto == EGL_NO_CONTEXT || c.superficie == EGL_NO_SURFACE) {
         destruye(c);
-        detalle::rechaza("crea_contexto_gl: EGL no creó el contexto de la ventana " +
-                         std::to_string(ventana));
+        detalle::sin_dibujo("crea_contexto_gl: EGL no creó el contexto de la ventana " +
+                            std::to_string(ventana));
         return false;
     }
     egl.contextos[ventana] = c;
@@ -154,8 +151,8 @@ bool hace_actual_egl(int ventana) {
 bool redimensiona_egl(int ventana, int ancho, int alto) {
     const EGLSurface nueva = crea_superficie(ancho, alto);
     if (nueva == EGL_NO_SURFACE) {
-        detalle::rechaza("redimensiona_gl: EGL no creó la superficie de la ventana " +
-                         std::to_string(ventana));
+        detalle::sin_dibujo("redimensiona_gl: EGL no creó la superficie de la ventana " +
+                            std::to_string(ventana));
         return false;
     }
     ContextoEgl& c = egl.contextos.at(ventana);

@@ -18,6 +18,11 @@ void anota(std::string linea) { presenta({.clase = Clase::otro, .texto = std::mo
 
 void rechaza(std::string linea) { sin_pantalla::error(std::move(linea)); }
 
+void sin_dibujo(const std::string& linea) {
+    sin_pantalla::anota(linea);
+    sin_pantalla::eco_texto(linea);
+}
+
 void no_escrito(std::string_view ruta, std::string_view razon) {
     const std::string nombre(ruta.substr(0, ruta.find_last_not_of(' ') + 1));
     fileio::anota_escritura_fallida(nombre, razon);

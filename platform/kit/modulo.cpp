@@ -47,8 +47,7 @@ const Modulo* modulo() {
         const char* const por_que = dlerror();
         carga.razon = fileio::de_utf8(por_que != nullptr ? por_que : kArchivoModulo);
         if (h != nullptr) dlclose(h);
-        sin_pantalla::anota(aviso_sin_modulo());
-        sin_pantalla::eco_texto(aviso_sin_modulo());
+        sin_dibujo(aviso_sin_modulo());
         return nullptr;
     }
     enlaza_funciones(h);
