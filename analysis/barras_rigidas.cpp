@@ -147,6 +147,16 @@ void rigidez_local_barra(const SeccionBarra& s, double L, const CoeficientesFlex
     for (const auto& [i, j, valor] : entradas) pon(K, i, j, valor);
 }
 
+SeccionBarra seccion_barra(std::span<const double> prom, int filas_prom, int m, std::span<const double> proe,
+                           int filas_proe, int p) {
+    const auto material = [&](int k) { return prom[static_cast<std::size_t>((k - 1) * filas_prom + m - 1)]; };
+    const auto propiedad = [&](int k) {
+        return proe[static_cast<std::size_t>((k - 1) * filas_proe + p - 1)];
+    };
+    return {material(1),  material(2),  propiedad(1), propiedad(2),
+            propiedad(3), propiedad(4), propiedad(5), propiedad(6)};
+}
+
 // coeficientes_estabilidad: the stability functions of a bar under an axial force.
 //   phi        [in]  L sqrt(|N| / E I), >= 0
 //   compresion [in]  true for compression (N > 0), false for tension
@@ -247,9 +257,7 @@ int mrBNRE2(const BarraRigida& b, const VistasModelo& v, const ColumnasBarraRigi
              "    para el elemento " + texto_entero(b.il) + "."});
         return 1;
     }
-    const SeccionBarra s{material(v, b.m, 1),  material(v, b.m, 2),  propiedad(v, b.p, 1),
-                         propiedad(v, b.p, 2), propiedad(v, b.p, 3), propiedad(v, b.p, 4),
-                         propiedad(v, b.p, 5), propiedad(v, b.p, 6)};
+    const SeccionBarra s = seccion_barra(v.prom, modelo.NPM, b.m, v.proe, modelo.NPG, b.p);
     const auto refusa = [&](std::string_view linea) {
         lineas_errores({kErrorRigidez, linea, "    para el elemento " + texto_entero(b.e) + "."});
         return 1;

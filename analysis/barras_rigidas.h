@@ -51,6 +51,11 @@ struct SeccionBarra {
     double A = 0.0, Ay = 0.0, Az = 0.0;   // area and shear areas, m2
     double Ix = 0.0, Iy = 0.0, Iz = 0.0;  // torsion and bending inertias, m4
 };
+// seccion_barra: the section of a bar from its material set m and property set p (1-based): PROM by columns
+// of filas_prom rows (E, G its columns 1 and 2), PROE by columns of filas_proe rows (A, Ay, Az, Ix, Iy, Iz
+// its columns 1 to 6). The caller checks the sets against the tables.
+[[nodiscard]] SeccionBarra seccion_barra(std::span<const double> prom, int filas_prom, int m,
+                                         std::span<const double> proe, int filas_proe, int p);
 // Bending coefficients of one plane: 4, 2, 12, 6 without axial force.
 struct CoeficientesFlexion {
     double c1 = 4.0, c2 = 2.0, c3 = 12.0, c4 = 6.0;

@@ -232,15 +232,7 @@ int ejes_locales(const VistasCarga& v, const GrupoCargado& grupo, const DatosRig
 // rigidez_local: RILO, the linear local stiffness with shear deformation (bending coefficients 4, 2, 12,
 // 6; phi = 12 E I / (G As L^2), 0 when G As is 0), from the bar's material and property set.
 void rigidez_local(const VistasCarga& v, const Barra& barra, Matriz12& RILO) {
-    SeccionBarra s;
-    s.E = material(v, barra.m, 1);
-    s.G = material(v, barra.m, 2);
-    s.A = propiedad(v, barra.p, 1);
-    s.Ay = propiedad(v, barra.p, 2);
-    s.Az = propiedad(v, barra.p, 3);
-    s.Ix = propiedad(v, barra.p, 4);
-    s.Iy = propiedad(v, barra.p, 5);
-    s.Iz = propiedad(v, barra.p, 6);
+    const SeccionBarra s = seccion_barra(v.prom, v.filas_prom, barra.m, v.proe, v.filas_proe, barra.p);
     rigidez_local_barra(s, barra.L, CoeficientesFlexion{}, CoeficientesFlexion{}, RILO);
 }
 

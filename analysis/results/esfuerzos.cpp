@@ -256,21 +256,14 @@ namespace {
 
 // The section of a bar from its material and property sets (PROM, PROE), as the bars' matrices read it;
 // false for a set outside the model.
-bool seccion_barra(const BarraInicial& b, SeccionBarra& s) {
+bool seccion_inicial(const BarraInicial& b, SeccionBarra& s) {
     const auto& modelo = model::estado_modelo;
     if (b.material < 1 || b.material > modelo.NPM || b.propiedad < 1 || b.propiedad > modelo.NPG)
         return false;
     const auto prom = store::vista<const double>(model::kProm);
     const auto proe = store::vista<const double>(model::kProe);
-    const auto material = [&](int k) {
-        return prom[static_cast<std::size_t>((k - 1) * modelo.NPM + b.material - 1)];
-    };
-    const auto propiedad = [&](int k) {
-        return proe[static_cast<std::size_t>((k - 1) * modelo.NPG + b.propiedad - 1)];
-    };
     if (std::ssize(prom) < 2LL * modelo.NPM || std::ssize(proe) < 6LL * modelo.NPG) return false;
-    s = {material(1),  material(2),  propiedad(1), propiedad(2),
-         propiedad(3), propiedad(4), propiedad(5), propiedad(6)};
+    s = seccion_barra(prom, modelo.NPM, b.material, proe, modelo.NPG, b.propiedad);
     return true;
 }
 
@@ -356,7 +349,7 @@ int esfuerzos_barras_rigidas(const CasoPaso& c, BloquesGrupo& b, int grupo, int 
                 AcoplamientoArco& a = acoplamientos_arco[static_cast<std::size_t>(e - 1)];
                 SeccionBarra seccion;
                 a = {};
-                arqueada = seccion_barra(inicial, seccion) &&
+                arqueada = seccion_inicial(inicial, seccion) &&
                            fuerzas_arco(stri, st, seccion, std::sqrt(punto(inicial.cuerda, inicial.cuerda)),
                                         D, u, f, a);
             }
