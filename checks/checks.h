@@ -319,6 +319,8 @@ void RESSR(double& x, double b, double h, double d, double fyd, double fcd,
 // CMCSC = Comprueba Cortante Seccion Circular: Vcu, Vsu of a circle (ACI).
 [[nodiscard]] int CMCSC(double D, double r, double fck, double gc, double fyk, double gs, double At,
                         double& Vcu, double& Vsu);
+// agotamiento_bielas: the crushing limit of the web's struts Vu1 = 0.30 fcd b0 d.
+[[nodiscard]] int agotamiento_bielas(double b0, double d, double fck, double gc, double& Vu1);
 // CMPUNZ = Comprueba PUNZonamiento: punching capacity Vpu of a footing plate around a column.
 [[nodiscard]] int CMPUNZ(double a2, double b2, double a1, double b1, double h, double r, double ha, double hb,
                          double fck, double gc, double& Vpu);
