@@ -619,6 +619,19 @@ inline constexpr std::string_view kSinAcos = "   No se puede sacar su ACOS";
 void MRESTPG_V(const SalidaRestricciones& salida, int nrpg);
 
 // --- pandeo_local.cpp ---
+// The elastic buckling coefficients of a plate supported on its four edges: sigma_1cr = k_sigma sigma_E,
+// tau_cr = k_tau sigma_E.
+struct CoeficientesAbolladura {
+    double sigma = 0.0;  // k_sigma under sigma_1 and sigma_2 = psi sigma_1
+    double tau = 0.0;    // k_tau under shear
+};
+// coeficientes_abolladura: k_sigma and k_tau of a plate of aspect ratio alpha = a/b under the ratio psi.
+[[nodiscard]] CoeficientesAbolladura coeficientes_abolladura(double psi, double alpha);
+// tension_comparacion_ideal: the ideal critical comparison stress under sigma_1, psi and tau.
+[[nodiscard]] double tension_comparacion_ideal(double sigma1, double psi, double tau, double s1cr,
+                                               double tau_cr);
+// tension_comparacion_reducida: the critical comparison stress reduced beyond 0.8 S_limite.
+[[nodiscard]] double tension_comparacion_reducida(double svcr, double S_limite, double S);
 // tension_referencia_placas: 2400 kp/cm2 in the model's stress unit; 0 done, 1 unknown unit system.
 [[nodiscard]] int tension_referencia_placas(double& sigma);
 // PLCOMP = PLacas en COMPresión: the least plate value under uniform compression; the plates treated.
