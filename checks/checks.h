@@ -319,6 +319,8 @@ void RESSR(double& x, double b, double h, double d, double fyd, double fcd,
 // CMCSC = Comprueba Cortante Seccion Circular: Vcu, Vsu of a circle (ACI).
 [[nodiscard]] int CMCSC(double D, double r, double fck, double gc, double fyk, double gs, double At,
                         double& Vcu, double& Vsu);
+// agotamiento_bielas: the crushing limit of the web's struts Vu1 = 0.30 fcd b0 d.
+[[nodiscard]] int agotamiento_bielas(double b0, double d, double fck, double gc, double& Vu1);
 // CMPUNZ = Comprueba PUNZonamiento: punching capacity Vpu of a footing plate around a column.
 [[nodiscard]] int CMPUNZ(double a2, double b2, double a1, double b1, double h, double r, double ha, double hb,
                          double fck, double gc, double& Vpu);
@@ -617,6 +619,19 @@ inline constexpr std::string_view kSinAcos = "   No se puede sacar su ACOS";
 void MRESTPG_V(const SalidaRestricciones& salida, int nrpg);
 
 // --- pandeo_local.cpp ---
+// The elastic buckling coefficients of a plate supported on its four edges: sigma_1cr = k_sigma sigma_E,
+// tau_cr = k_tau sigma_E.
+struct CoeficientesAbolladura {
+    double sigma = 0.0;  // k_sigma under sigma_1 and sigma_2 = psi sigma_1
+    double tau = 0.0;    // k_tau under shear
+};
+// coeficientes_abolladura: k_sigma and k_tau of a plate of aspect ratio alpha = a/b under the ratio psi.
+[[nodiscard]] CoeficientesAbolladura coeficientes_abolladura(double psi, double alpha);
+// tension_comparacion_ideal: the ideal critical comparison stress under sigma_1, psi and tau.
+[[nodiscard]] double tension_comparacion_ideal(double sigma1, double psi, double tau, double s1cr,
+                                               double tau_cr);
+// tension_comparacion_reducida: the critical comparison stress reduced beyond 0.8 S_limite.
+[[nodiscard]] double tension_comparacion_reducida(double svcr, double S_limite, double S);
 // tension_referencia_placas: 2400 kp/cm2 in the model's stress unit; 0 done, 1 unknown unit system.
 [[nodiscard]] int tension_referencia_placas(double& sigma);
 // PLCOMP = PLacas en COMPresión: the least plate value under uniform compression; the plates treated.

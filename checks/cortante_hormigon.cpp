@@ -1,7 +1,9 @@
 // checks/cortante_hormigon.cpp: the shear (restriction kind TENT_H) and torsion (TORS_H) restrictions of
-// reinforced-concrete bars: shear at both ends against the capacity of the section with the minimum
-// transverse reinforcement, and the end torsion moments against the three torsion capacities.
-// The transverse reinforcement "at" is an area per unit length, so the torsion checks get s = 1.
+// reinforced-concrete bars: shear at both ends against the capacity of the section, the lesser of the
+// crushing of the web's struts Vu1 and of the concrete and stirrups Vu2, with the minimum transverse
+// reinforcement; the end torsion moments against the three torsion capacities and, with the end shears,
+// against the struts that carry both. The transverse reinforcement "at" is an area per unit length, so the
+// torsion checks get s = 1.
 // Blocks: Ficheros.IUERR. Store arrays: through the queries only.
 #include <algorithm>
 #include <array>
@@ -18,15 +20,18 @@ namespace {
 constexpr double kEstriboMinimo = 0.02;  // minimum stirrups: at >= 0.02 fcd b / fyd
 constexpr double kSeparacion = 1.0;      // divisor of Tu2: at is already per unit length
 
-// The shear value of a rectangular section of width `ancho` (the web of a T): four values combined.
+// The shear value of a rectangular section of width `ancho` (the web of a T): four values combined, the
+// capacity the lesser of Vu1 and Vu2.
 void cortante_rectangular(int e, int m, double ancho, double h, double rec, double fyk, double cma,
                           double fck, double cmh, double at, std::string_view rutina, double& valor) {
     double fy1 = 0, fy2 = 0, fz1 = 0, fz2 = 0;
     if (!fuerzas_hormigon(e, m, {{"FY1 ", &fy1}, {"FY2 ", &fy2}, {"FZ1 ", &fz1}, {"FZ2 ", &fz2}}, rutina))
         return;
-    double vcu = 0, vsu = 0;
-    if (CMCSR(ancho, h, rec, fyk, cma, fck, cmh, at, vcu, vsu) != 0) return;
-    const double vu = vcu + vsu;
+    double vcu = 0, vsu = 0, vu1 = 0;
+    if (CMCSR(ancho, h, rec, fyk, cma, fck, cmh, at, vcu, vsu) != 0 ||
+        agotamiento_bielas(ancho, h - rec, fck, cmh, vu1) != 0)
+        return;
+    const double vu = std::min(vu1, vcu + vsu);
     const double minima = 1.0 - kEstriboMinimo * ancho * ((fck / cmh) / (fyk / cma)) / at;
     const std::array<double, 4> g = {1.0 - std::hypot(fy1, fz1) / vu, minima, 1.0 - std::hypot(fy2, fz2) / vu,
                                      minima};
@@ -37,7 +42,8 @@ void cortante_rectangular(int e, int m, double ancho, double h, double rec, doub
 }  // namespace
 
 // DTENT_H: the shear value of element e in load case m: 1 - V/Vu at each end (V the resultant of the
-// two shear forces) and, for rectangles and T beams, the minimum stirrups; BNRE bars only.
+// two shear forces, Vu = min(Vu1, Vcu + Vsu): stirrups raise Vu2 but not the crushing limit of the
+// struts 0.30 fcd b0 d) and, for rectangles and T beams, the minimum stirrups; BNRE bars only.
 void DTENT_H(int e, int m, double& valor) {
     store::Texto<4> tipo;
     if (despacha_hormigon(e, "DTENT_H", false, tipo) != Despacho::evalua) return;
@@ -60,10 +66,12 @@ void DTENT_H(int e, int m, double& valor) {
                             rutina) ||
             !fuerzas_hormigon(e, m, {{"FY1 ", &fy1}, {"FY2 ", &fy2}, {"FZ1 ", &fz1}, {"FZ2 ", &fz2}}, rutina))
             return;
-        double vcu = 0, vsu = 0;
-        if (CMCSC(d, rec, fck, cmh, fyk, cma, at, vcu, vsu) != 0) return;
-        const std::array<double, 2> g = {1.0 - std::hypot(fy1, fz1) / (vcu + vsu),
-                                         1.0 - std::hypot(fy2, fz2) / (vcu + vsu)};
+        double vcu = 0, vsu = 0, vu1 = 0;
+        if (CMCSC(d, rec, fck, cmh, fyk, cma, at, vcu, vsu) != 0 ||
+            agotamiento_bielas(d, canto_util_circular(d, rec), fck, cmh, vu1) != 0)
+            return;
+        const double vu = std::min(vu1, vcu + vsu);
+        const std::array<double, 2> g = {1.0 - std::hypot(fy1, fz1) / vu, 1.0 - std::hypot(fy2, fz2) / vu};
         double rho = 0.0;
         C_REST("CRES", rho, g, valor);
         return;
@@ -105,7 +113,10 @@ void TENT_H_VHST(int e, int m, double& valor) {
 }
 
 // DTENTO_H: the torsion value of element e in load case m: the least of 1 - |MXi|/Tuk over both ends and
-// the three capacities (concrete struts, stirrups, longitudinal bars); BNRE bars only.
+// the three capacities (concrete struts, stirrups, longitudinal bars) and, at each end, of the struts
+// under the torsion and the shear together, 1 - ((|T|/Tu1)^beta + (V/Vu1)^beta)^(1/beta) with
+// beta = 2 (1 - he/b), b the width of the shear check (the web bw of a T, D of a circle) and he the wall
+// of the hollow section along it; BNRE bars only.
 void DTENTO_H(int e, int m, double& valor) {
     store::Texto<4> tipo;
     if (despacha_hormigon(e, "DTENTO_H", false, tipo) != Despacho::evalua) return;
@@ -114,6 +125,7 @@ void DTENTO_H(int e, int m, double& valor) {
     const Pedidos comunes = {{"fyk ", &fyk},  {"cma ", &cma}, {"fck ", &fck}, {"cmh ", &cmh},
                              {"fykt", &fykt}, {"rec ", &rec}, {"at  ", &at}};
     double tu1 = 0, tu2 = 0, tu3 = 0, he = 0, he2 = 0;
+    double ancho = 0, canto = 0;  // b0 and d of the struts' shear
     int st = 0;
     std::string_view rutina;
     if (tipo == "VHSR") {
@@ -122,6 +134,7 @@ void DTENTO_H(int e, int m, double& valor) {
             !datos_hormigon(e, {{"h   ", &h}, {"b   ", &b}, {"as  ", &as}, {"ai  ", &ai}}, rutina))
             return;
         st = CMTRVR(h, b, as, ai, at, he, kSeparacion, fyk, cma, fck, cmh, fykt, tu1, tu2, tu3);
+        ancho = b, canto = h - rec;
     } else if (tipo == "VHST") {
         rutina = "TENTO_H_VHST";
         if (!datos_hormigon(e, comunes, rutina) ||
@@ -130,25 +143,34 @@ void DTENTO_H(int e, int m, double& valor) {
                 rutina))
             return;
         st = CMTRVT(h, hf, b, bw, as, ai, at, he, he2, kSeparacion, fyk, cma, fck, cmh, fykt, tu1, tu2, tu3);
+        ancho = bw, canto = h - rec;
     } else if (tipo == "PHSR") {
         rutina = "TENTO_H_PHSR";
         if (!datos_hormigon(e, comunes, rutina) ||
             !datos_hormigon(e, {{"h   ", &h}, {"b   ", &b}, {"al  ", &al}}, rutina))
             return;
         st = CMTRPR(h, b, al, at, he, kSeparacion, fyk, cma, fck, cmh, fykt, tu1, tu2, tu3);
+        ancho = b, canto = h - rec;
     } else {
         rutina = "TENTO_H_PHSC";
         if (!datos_hormigon(e, comunes, rutina) || !datos_hormigon(e, {{"d   ", &d}, {"al  ", &al}}, rutina))
             return;
         st = CMTRPC(d, al, at, he, kSeparacion, fyk, cma, fck, cmh, fykt, tu1, tu2, tu3);
+        ancho = d, canto = canto_util_circular(d, rec);
     }
-    if (st != 0) return;
-    double mx1 = 0, mx2 = 0;
-    if (!fuerzas_hormigon(e, m, {{"MX1 ", &mx1}, {"MX2 ", &mx2}}, rutina)) return;
+    double vu1 = 0;
+    if (st != 0 || agotamiento_bielas(ancho, canto, fck, cmh, vu1) != 0) return;
+    double mx1 = 0, mx2 = 0, fy1 = 0, fy2 = 0, fz1 = 0, fz2 = 0;
+    if (!fuerzas_hormigon(
+            e, m,
+            {{"MX1 ", &mx1}, {"MX2 ", &mx2}, {"FY1 ", &fy1}, {"FY2 ", &fy2}, {"FZ1 ", &fz1}, {"FZ2 ", &fz2}},
+            rutina))
+        return;
     double menor = std::numeric_limits<double>::infinity();
     for (const double tu : {tu1, tu2, tu3})
         menor = std::min({menor, 1.0 - std::abs(mx1) / tu, 1.0 - std::abs(mx2) / tu});
-    valor = menor;
+    valor = std::min({menor, interaccion_torsion_cortante(mx1, tu1, std::hypot(fy1, fz1), vu1, he, ancho),
+                      interaccion_torsion_cortante(mx2, tu1, std::hypot(fy2, fz2), vu1, he, ancho)});
 }
 
 }  // namespace checks

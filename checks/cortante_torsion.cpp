@@ -1,7 +1,8 @@
 // checks/cortante_torsion.cpp: closed-form capacities of concrete sections: shear of rectangles (CMCSR)
-// and circles (CMCSC), punching of a footing plate around a column (CMPUNZ), and torsion of rectangular
-// and T beams and rectangular and circular columns by the equivalent hollow section (CMTR*, with the
-// wall thicknesses ESPEQ*). Called by the concrete shear and torsion restrictions and the footing
+// and circles (CMCSC), the crushing of the web's struts (agotamiento_bielas) alone and under torsion
+// (interaccion_torsion_cortante), punching of a footing plate around a column (CMPUNZ), and torsion of
+// rectangular and T beams and rectangular and circular columns by the equivalent hollow section (CMTR*, with
+// the wall thicknesses ESPEQ*). Called by the concrete shear and torsion restrictions and the footing
 // problems.
 // Blocks: reads ControlProblema.SISUNI, Ficheros.IUERR. No store arrays.
 #include <algorithm>
@@ -21,6 +22,7 @@ constexpr double kCortanteCircular = 5000.0;     // 0.5 sqrt(fcd in kp/cm2), as 
 constexpr double kBrazoCortante = 0.9;           // lever arm of the stirrups, x d
 constexpr double kFactorCircular = 0.85;
 constexpr double kCantoCircular = 0.5, kCantoCircularBarras = 0.3;  // de = 0.5 D + 0.3 (D - 2r)
+constexpr double kFraccionBielas = 0.30;                            // web-strut crushing: 0.30 fcd b0 d
 constexpr double kFraccionTorsion = 0.36;                           // strut stress over fcd
 constexpr double kTopeTorsion = 9.0e5;  // kp/m2 (90 kp/cm2): cap of the strut stress
 constexpr double kParedes = 6.0;        // wall thickness = side / 6
@@ -88,10 +90,41 @@ int CMCSC(double D, double r, double fck, double gc, double fyk, double gs, doub
     if (UNI_H(u) != 0) return 1;
     en_metros(u, {&D, &r});
     const double fcd = fck * u.tension / gc, fyd = fyk * u.tension / gs;
-    const double de = kCantoCircular * D + kCantoCircularBarras * (D - 2.0 * r);
+    const double de = canto_util_circular(D, r);
     Vcu = kCortanteCircular * kFactorCircular * std::sqrt(fcd / kKpCm2) * D * de / u.fuerza;
     Vsu = kFactorCircular * de * fyd * (At * u.area / u.longitud) / u.fuerza;
     return 0;
+}
+
+// canto_util_circular: the effective depth of a circle of diameter D whose bars have the cover r,
+// de = 0.5 D + 0.3 (D - 2r), in the unit of D and r.
+double canto_util_circular(double D, double r) {
+    return kCantoCircular * D + kCantoCircularBarras * (D - 2.0 * r);
+}
+
+// agotamiento_bielas: the shear that crushes the compressed struts of a web, Vu1 = 0.30 fcd b0 d: beside
+// Vu2 = Vcu + Vsu the second limit of a shear check, which no amount of stirrups raises.
+//   b0, d [in] web width and effective depth, caller's lengths (b0 = D and d = de for a circle)
+//   fck, gc [in] concrete strength (caller's stress unit) and partial factor
+//   Vu1 [out] in the caller's force unit; unchanged on failure
+// Returns: 0 done; 1 unit code ("UNI_H"). The data are not validated.
+int agotamiento_bielas(double b0, double d, double fck, double gc, double& Vu1) {
+    FactoresUnidades u;
+    if (UNI_H(u) != 0) return 1;
+    en_metros(u, {&b0, &d});
+    Vu1 = kFraccionBielas * (fck * u.tension / gc) * b0 * d / u.fuerza;
+    return 0;
+}
+
+// interaccion_torsion_cortante: the value of the struts under torsion and shear together,
+// 1 - ((|T|/Tu1)^beta + (|V|/Vu1)^beta)^(1/beta) with beta = 2 (1 - he/b): 1 - |T|/Tu1 with no shear,
+// 1 - |V|/Vu1 with no torsion, negative when the struts of the hollow section are crushed.
+//   T, Tu1 [in] torsion moment and the strut capacity in torsion;  V, Vu1 [in] shear and its crushing limit
+//   he, b [in] wall of the equivalent hollow section and width of the section (0 < he < b)
+double interaccion_torsion_cortante(double T, double Tu1, double V, double Vu1, double he, double b) {
+    const double beta = 2.0 * (1.0 - he / b);
+    return 1.0 -
+           std::pow(std::pow(std::fabs(T) / Tu1, beta) + std::pow(std::fabs(V) / Vu1, beta), 1.0 / beta);
 }
 
 // CMPUNZ = Comprueba PUNZonamiento: the punching capacity of a footing plate around a rectangular column,

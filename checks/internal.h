@@ -53,6 +53,12 @@ struct Reduccion {
 void en_metros(const FactoresUnidades& u, std::initializer_list<double*> longitudes,
                std::initializer_list<double*> areas = {});
 
+// The effective depth de = 0.5 D + 0.3 (D - 2r) of a circle of diameter D with bars at the cover r.
+[[nodiscard]] double canto_util_circular(double D, double r);
+// The struts under torsion and shear: 1 - ((|T|/Tu1)^beta + (|V|/Vu1)^beta)^(1/beta), beta = 2 (1 - he/b).
+[[nodiscard]] double interaccion_torsion_cortante(double T, double Tu1, double V, double Vu1, double he,
+                                                  double b);
+
 // Whether a unit system code is one of the eight systems of the unit tables.
 [[nodiscard]] bool sistema_conocido(std::string_view sistema);
 // The factor x from the system's unit of a magnitude to the unit `interna`; false when a step failed

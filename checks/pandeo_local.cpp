@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "catalogues/catalogues.h"
@@ -176,6 +177,48 @@ int tension_referencia_placas(double& sigma) {
     return 0;
 }
 
+// coeficientes_abolladura: the elastic buckling coefficients of a plate supported on its four edges, of
+// aspect ratio alpha = a/b (length over width), under edge stresses sigma_1 (the larger compression) and
+// sigma_2 = psi sigma_1 varying linearly across it, and under shear:
+//   k_sigma = 8.4/(psi + 1.1) for 0 <= psi <= 1 (2.1 (alpha + 1/alpha)^2/(psi + 1.1) below alpha 1),
+//             23.9 at psi <= -1 (15.87 + 1.87/alpha^2 + 8.6 alpha^2 below alpha 2/3),
+//             (1 + psi) k(0) - psi k(-1) + 10 psi (1 + psi) between;
+//   k_tau   = 5.34 + 4/alpha^2 (4 + 5.34/alpha^2 below alpha 1).
+// The critical stresses are k sigma_E, sigma_E = pi^2 E/(12 (1 - nu^2)) (t/b)^2. psi below -1 (more
+// tension than compression, where the true coefficient grows past 23.9) keeps the pure-bending value.
+CoeficientesAbolladura coeficientes_abolladura(double psi, double alpha) {
+    const double a2 = alpha * alpha;
+    // pure bending (psi = -1) and the compression coefficient's numerator 8.4 (1 + 1.1 - 1.1)
+    const double k1 = alpha < kAlargamientoCorto ? 1.87 / a2 + 15.87 + 8.6 * a2 : 23.9;
+    const double numerador = alpha < 1.0 ? (alpha + 1.0 / alpha) * (alpha + 1.0 / alpha) * 2.1 : 8.4;
+    double k = k1;
+    if (psi >= -kToleranciaTension && psi <= 1.0001) {
+        k = numerador / (psi + 1.1);
+    } else if (psi > -0.9999 && psi < -kToleranciaTension) {
+        k = numerador / 1.1 * (1.0 + psi) - k1 * psi + 10.0 * psi * (1.0 + psi);
+    }
+    return {k, alpha < 1.0 ? 4.0 + 5.34 / a2 : 5.34 + 4.0 / a2};
+}
+
+// tension_comparacion_ideal: the ideal critical comparison stress of a plate under sigma_1 (with
+// sigma_2 = psi sigma_1) and tau, sigma_vcr = sigma_v / ((1 + psi)/4 |sigma_1|/sigma_1cr +
+// sqrt(((3 - psi)/4 |sigma_1|/sigma_1cr)^2 + (tau/tau_cr)^2)), sigma_v = sqrt(sigma_1^2 + 3 tau^2).
+//   sigma1, psi, tau [in] the stresses;  s1cr, tau_cr [in] the critical stresses k_sigma sigma_E, k_tau
+//   sigma_E
+// Returns: sigma_vcr; infinity when the plate carries no stress.
+double tension_comparacion_ideal(double sigma1, double psi, double tau, double s1cr, double tau_cr) {
+    const double sv = std::sqrt(sigma1 * sigma1 + 3.0 * tau * tau);
+    const double q = std::abs(sigma1) / (4.0 * s1cr), c = tau / tau_cr;
+    const double denominador = (1.0 + psi) * q + std::sqrt((3.0 - psi) * q * (3.0 - psi) * q + c * c);
+    return denominador > 0.0 ? sv / denominador : std::numeric_limits<double>::infinity();
+}
+
+// tension_comparacion_reducida: the critical comparison stress beyond the elastic range: sigma_vcr up to
+// 0.8 S_limite, (1 - 0.046 S/(sigma_vcr - 0.57 S)) S above it (S the strength), continuous at S_limite = S.
+double tension_comparacion_reducida(double svcr, double S_limite, double S) {
+    return svcr <= 0.8 * S_limite ? svcr : (1.0 - 0.046 * S / (svcr - 0.57 * S)) * S;
+}
+
 // PLCOMP = PLacas en COMPresión: the least plate value of the section under uniform compression,
 // 1 - (b/t) / (b/t)_lim:
 //   stiffened at both nodes  (b/t)_lim = k sqrt(sigma_ref / S1), r = (b/t) / (S_A + S_B),
@@ -274,27 +317,11 @@ int PLFLEXP(int ic, int p, std::array<int, 2> extremos, double L, double S1, dou
             const double s1 = std::abs(sA) >= std::abs(sB) ? sA : sB,
                          s2 = std::abs(sA) >= std::abs(sB) ? sB : sA;
             const double psi = s2 / s1, tau = std::max(std::abs(tA), std::abs(tB));
-            const double a2 = alpha * alpha;
-            // pure bending (psi = -1) and the compression coefficient's numerator 8.4 (1 + 1.1 - 1.1)
-            const double k1 = alpha < kAlargamientoCorto ? 1.87 / a2 + 15.87 + 8.6 * a2 : 23.9;
-            const double numerador = alpha < 1.0 ? (alpha + 1.0 / alpha) * (alpha + 1.0 / alpha) * 2.1 : 8.4;
-            double k = k1;
-            if (psi >= -kToleranciaTension && psi <= 1.0001) {
-                k = numerador / (psi + 1.1);
-            } else if (psi > -0.9999 && psi < -kToleranciaTension) {
-                k = numerador / 1.1 * (1.0 + psi) - k1 * psi + 10.0 * psi * (1.0 + psi);
-            }
-            const double k_tau = alpha < 1.0 ? 4.0 + 5.34 / a2 : 5.34 + 4.0 / a2;
+            const CoeficientesAbolladura k = coeficientes_abolladura(psi, alpha);
             const double sigma_E = tension_euler_placa(E, t, b);
-            // the factor 4 of (1 + psi)/4 and (3 - psi)/4 carried in sigma_1cr
-            const double s1cr = 4.0 * k * sigma_E, tau_cr = k_tau * sigma_E;
             const double sv = std::sqrt(s1 * s1 + 3.0 * tau * tau);
-            const double q = std::abs(s1) / s1cr;
-            const double svcr = sv / ((1.0 + psi) * q + std::sqrt((3.0 - psi) * q * (3.0 - psi) * q +
-                                                                  (tau / tau_cr) * (tau / tau_cr)));
-            r.anota(svcr <= 0.8 * S3 ? (svcr - sv) / S1
-                                     : ((1.0 - 0.046 * S1 / (svcr - 0.57 * S1)) * S1 - sv) / S1,
-                    i);
+            const double svcr = tension_comparacion_ideal(s1, psi, tau, k.sigma * sigma_E, k.tau * sigma_E);
+            r.anota((tension_comparacion_reducida(svcr, S3, S1) - sv) / S1, i);
         } else {
             // the supported edge is the stiffened node
             const double apoyo = RA.rigidizado ? sA : sB, libre = RA.rigidizado ? sB : sA;

@@ -80,6 +80,26 @@ Plano plano_de(const ProblemaCim2& p, const std::array<double, 6>& c) {
 }
 std::string_view nombre_plano(const Plano& pl) { return pl.yz ? "Cargas en plano yz" : "Cargas en plano xz"; }
 
+// The base of a rigid block turned by tan(theta) = tq on a Winkler soil of modulus k (kp/m3), l1 long in
+// the plane of the turn and w1 wide, pressed by Fv > 0: u the distance of the soil's resultant from the
+// most pressed edge, Mb its moment about the base's centre and smax the pressure at that edge. The
+// pressure k (delta + tq x) is a triangle of contact c = sqrt(2 Fv / (k tq w1)) while c <= l1 (u = c/3 by
+// the rule's 0.47 sqrt(Fv / (w1 k tq)), Mb = (l1/2 - u) Fv, smax = 3 u k tq); a longer triangle would
+// pass the far edge, so the whole base is pressed: smax = Fv / (w1 l1) + k tq l1 / 2, Mb = k tq w1 l1^3 / 12,
+// u = l1/2 - Mb / Fv. Both branches meet at c = l1.
+struct ContactoBase {
+    double u, Mb, smax;
+};
+ContactoBase contacto_base(double Fv, double k, double tq, double l1, double w1) {
+    const double rigidez = std::max(k * tq * w1, kMinimo);
+    if (2.0 * Fv / rigidez <= l1 * l1) {
+        const double u = 0.47 * std::sqrt(Fv / rigidez);
+        return {u, (l1 / 2.0 - u) * Fv, 3.0 * u * k * tq};
+    }
+    const double Mb = rigidez * l1 * l1 * l1 / 12.0;
+    return {l1 / 2.0 - Mb / Fv, Mb, Fv / std::max(w1 * l1, kMinimo) + k * tq * l1 / 2.0};
+}
+
 // The four values of one load case and the report of each when asked for.
 class CasoCim2 {
   public:
@@ -130,8 +150,9 @@ class CasoCim2 {
                                   (std::pow(H - z, 2) / (2.0 * H)) * (A1 * (H * H - t2 * t2) + A2 * t2 * t2));
         double u = 0.0, Mb = 0.0, s = 1.0, v = -1.0;
         if (p.Fv > 0.0) {
-            u = 0.47 * std::sqrt(p.Fv / std::max(A1 * tanq, kMinimo));
-            Mb = (pl_.l1 / 2.0 - u) * p.Fv;
+            const ContactoBase base = contacto_base(p.Fv, p.CCOMPT, tanq, pl_.l1, pl_.w1);
+            u = base.u;
+            Mb = base.Mb;
             if (Mb >= Ml && Mb > 0.0) {
                 const double r = Ml / Mb;
                 s = 1.5 - r + r * r / 2.0;
@@ -163,8 +184,9 @@ class CasoCim2 {
         const double tanq = std::max(std::tan(p.GIRO), kMinimoGeometria);
         double u = 0.0, smax = 0.0, v = 1.0;
         if (p.Fv > 0.0) {
-            u = 0.47 * std::sqrt(p.Fv / std::max(pl_.w1 * p.CCOMPT * tanq, kMinimo));
-            smax = 3.0 * u * p.CCOMPT * tanq;
+            const ContactoBase base = contacto_base(p.Fv, p.CCOMPT, tanq, pl_.l1, pl_.w1);
+            u = base.u;
+            smax = base.smax;
             v = 1.0 - std::fabs(smax) / std::max(4.0 / 3.0 * adm, kMinimo);
         }
         if (informe_) {

@@ -127,14 +127,20 @@ void fuste(const RegistroCim5& r, const SalidaCim5& s, const Materiales& m) {
         if (Vd > kMinimo) {
             Vxd = con_suelo(Vxd);
             Vyd = con_suelo(Vyd);
-            double Vcux = 0, Vsux = 0, Vcuy = 0, Vsuy = 0;
+            double Vcux = 0, Vsux = 0, Vcuy = 0, Vsuy = 0, Vu1x = 0, Vu1y = 0;
             const bool valido =
                 m.validos() && b > 0.0 && h > 0.0 && rf >= 0.0 && h - rf > 0.0 && b - rf > 0.0;
+            // each direction the lesser of the crushing of the struts and of the concrete and stirrups
             const bool calculado = Comprobacion(s, k).calcula("CMCSR", valido, [&] {
-                const int x = checks::CMCSR(h, b, rf, p.FYK, p.GAMS, p.FCK, p.GAMC, g.ASTF, Vcux, Vsux);
-                return x != 0 ? x : checks::CMCSR(b, h, rf, p.FYK, p.GAMS, p.FCK, p.GAMC, g.ASTF, Vcuy, Vsuy);
+                const bool falla =
+                    checks::CMCSR(h, b, rf, p.FYK, p.GAMS, p.FCK, p.GAMC, g.ASTF, Vcux, Vsux) != 0 ||
+                    checks::CMCSR(b, h, rf, p.FYK, p.GAMS, p.FCK, p.GAMC, g.ASTF, Vcuy, Vsuy) != 0 ||
+                    checks::agotamiento_bielas(h, b - rf, p.FCK, p.GAMC, Vu1x) != 0 ||
+                    checks::agotamiento_bielas(b, h - rf, p.FCK, p.GAMC, Vu1y) != 0;
+                return falla ? 1 : 0;
             });
-            const double Vux = std::max(Vcux + Vsux, kMinimo), Vuy = std::max(Vcuy + Vsuy, kMinimo);
+            const double Vux = std::max(std::min(Vu1x, Vcux + Vsux), kMinimo),
+                         Vuy = std::max(std::min(Vu1y, Vcuy + Vsuy), kMinimo);
             if (calculado) s.pon(k, std::min(1.0 - std::fabs(Vxd) / Vux, 1.0 - std::fabs(Vyd) / Vuy));
             s.titulo(k, titulo + std::string(r.etiqueta));
             s.linea("   Vxd =" + f(Vxd, 10, 0) + " Kp   Vyd =" + f(Vyd, 10, 0) + " Kp" + "  " +
@@ -145,6 +151,7 @@ void fuste(const RegistroCim5& r, const SalidaCim5& s, const Materiales& m) {
             s.linea("   Vcuy=" + f(Vcuy, 10, 0) + " Kp   Vsuy=" + f(Vsuy, 10, 0) + " Kp" + "  " +
                     "   Vuy =" + f(Vuy, 10, 0) + " Kp");
             s.linea("   Csy(Vuy/Vyd)= " + e(Vuy / std::fabs(Vyd), 11, 4));
+            s.linea("   Vu1x=" + f(Vu1x, 10, 0) + " Kp   Vu1y=" + f(Vu1y, 10, 0) + " Kp (bielas)");
         } else {
             s.pon(k, 1.0);
             s.titulo(k, titulo + kNoConsiderada);

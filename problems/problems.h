@@ -167,7 +167,7 @@ struct GeometriaVA10 {
     double srt = 0;                          // spacing of the transverse stiffeners
     double HRL = 0, LRL = 0;                 // height of the longitudinal stiffener below the top of the web
                                              // (1e-8: none); its length, centred on the span
-    double NRIGT = 0;                        // transverse stiffeners, LVIGA / srt + 1 (real)
+    double NRIGT = 0;                        // transverse stiffener pairs, round(LVIGA / srt) + 1 (whole)
     double BRIGT = 0, ERIGT = 0, ARIGT = 0;  // width, thickness, area (both sides) of a transverse pair
     double BRIGL = 0, ERIGL = 0, ARIGL = 0;  // width, thickness, area of the longitudinal stiffener
     double Ax = 0, ycg = 0, ys = 0, yi = 0;  // area, cm2; centroid above the bottom; centroid to the top
@@ -455,6 +455,8 @@ void Datos_VA10();
 // --- va10_evaluacion.cpp ---
 // GEOVA10 = GEOmetria de la Viga Armada 10: the girder and its stiffeners from the design variables.
 void GEOVA10(int nvar, std::span<const double> VDIS);
+// intervalos_rigidizadores: round(longitud / srt), the intervals between transverse stiffener pairs.
+[[nodiscard]] int intervalos_rigidizadores(double longitud, double srt);
 // PESOVA10 = PESO de la Viga Armada 10: COSTVA10 and PESOVA of the current girder.
 void PESOVA10(double& coste);
 // PROPVA10 = PROPiedades de la Viga Armada 10: the section properties of the current girder.

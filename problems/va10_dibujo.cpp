@@ -2,7 +2,7 @@
 // flanges and the longitudinal stiffener as boxes, each pair of transverse stiffeners as two boxes, the
 // supports and the laterally braced points as typed points and the loads as arrows, the cross-section
 // magnified by the section scale of the drawing settings. Called by D_Graficos_Cims; calls GEOVA10,
-// PESOVA10 and the switches of the model view.
+// PESOVA10, intervalos_rigidizadores and the switches of the model view.
 // Blocks: reads DatosVA10 and AjustesDibujo.TamanoPerfiles; writes GeometriaVA10 (GEOVA10, PESOVA10),
 //         AjustesDibujo.EjeVertical and SeleccionRaton.ocultas.
 #include <algorithm>
@@ -114,7 +114,7 @@ void DIB_VA10(DibujoProblema& d) {
         dib.punto(++p, nb > 0 ? k * L / nb : k * L, h / 2.0 + e1s / 2.0, -bs / 2.0, kArriostrado,
                   kColorArriostrado, 0.0f);
     // Transverse stiffener pairs: a box on each face of the web, half a drawn thickness apart.
-    const int ns = g.srt > 0.0 ? partes(std::round((L - tT) / g.srt)) : 0;
+    const int ns = g.srt > 0.0 ? intervalos_rigidizadores(L - tT, g.srt) : 0;
     int s = 4;
     for (int k = 1; k <= std::max(ns, 1) + 1 && !d.lleno; ++k) {
         const double x0 = ns > 0 ? (k - 1) * (L - tT) / ns : (k - 1) * (L - tT);

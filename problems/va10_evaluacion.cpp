@@ -3,7 +3,7 @@
 // forces, and its 35 restriction values (strength, deflection, lateral buckling, local buckling of the
 // top flange, the bottom flange as a rigid stiffener, the stability of every web panel) with the
 // girder's report. Called by the evaluation processor through EV_VA10 and by the drawing (GEOVA10,
-// PESOVA10); calls the listing edits.
+// PESOVA10); calls the listing edits and the plate-buckling coefficients of the checks.
 // Blocks: reads DatosVA10; writes GeometriaVA10.
 #include <algorithm>
 #include <array>
@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "checks/checks.h"
 #include "problems/internal.h"
 
 namespace problems {
@@ -104,7 +105,15 @@ constexpr std::string_view texto_tipo(Tipo t) {
     return t == Tipo::comp ? "COMP" : t == Tipo::fsim ? "FSIM" : "FSPT";
 }
 
-// The stability check of one part of a web panel from xit to xft of height Hrec.
+// The ratio psi = sigma_2 / sigma_1 of the bending stresses at the edges of a part of the web whose upper
+// edge lies y_sup above the centroid and its lower edge y_inf (negative below it): the section's own
+// distribution. A part wholly below the centroid is in tension; it is taken as in pure bending.
+double psi_seccion(double y_sup, double y_inf) { return y_sup > 0.0 ? y_inf / y_sup : -1.0; }
+
+// The stability check of one part of a web panel from xit to xft of height Hrec, by the plate checks'
+// buckling coefficients (checks::coeficientes_abolladura) with psi from the section's stresses at the
+// part's edges: the whole web (FSIM) from the top flange to the bottom one, the part above the
+// longitudinal stiffener (COMP) and the part below it (FSPT).
 struct Recuadro {
     double vk1 = 0, vk2 = 0, tenni = 0, tenti = 0;  // buckling coefficients and Euler-type critical stresses
     double tenn = 0, tent = 0, scomb = 0;           // stresses of the fifth section
@@ -116,16 +125,13 @@ Recuadro recuadro(Tipo tipo, double xit, double xft, double Hrec) {
     Recuadro r;
     const double alfa = g.srt / Hrec;
     const double sigmaE = kPi2 * d.EVIGA / (12.0 * (1.0 - d.NUVIGA * d.NUVIGA)) * (g.e / Hrec) * (g.e / Hrec);
-    const double psi = tipo == Tipo::comp   ? (g.h / 2.0 - g.HRL) / (g.h / 2.0)
-                       : tipo == Tipo::fsim ? -1.0
-                                            : -g.h / (g.h - 2.0 * g.HRL);
-    if (tipo == Tipo::comp)
-        r.vk1 =
-            alfa < 1.0 ? 2.625 / (psi + 1.1) * (alfa + 1.0 / alfa) * (alfa + 1.0 / alfa) : 10.5 / (psi + 1.1);
-    else
-        r.vk1 = alfa < 0.666667 ? 19.82 + 2.34 / (alfa * alfa) + 10.75 * alfa * alfa
-                                : 29.9225 - 0.01 / (alfa * alfa);
-    r.vk2 = alfa < 1.0 ? 5.0 + 6.68 / (alfa * alfa) : 6.68 + 5.0 / (alfa * alfa);
+    const double alma_sup = g.ys - g.e1s, alma_inf = -(g.yi - g.e1i);  // the web's edges from the centroid
+    const double psi = tipo == Tipo::comp   ? psi_seccion(alma_sup, alma_sup - g.HRL)
+                       : tipo == Tipo::fsim ? psi_seccion(alma_sup, alma_inf)
+                                            : psi_seccion(alma_sup - g.HRL, alma_inf);
+    const checks::CoeficientesAbolladura k = checks::coeficientes_abolladura(psi, alfa);
+    r.vk1 = k.sigma;
+    r.vk2 = k.tau;
     r.tenni = r.vk1 * sigmaE;
     r.tenti = r.vk2 * sigmaE;
     const double mid = (xit + xft) / 2.0;
@@ -137,14 +143,11 @@ Recuadro recuadro(Tipo tipo, double xit, double xft, double Hrec) {
         const Esfuerzo s = en(x[static_cast<std::size_t>(i)]);
         const double fibra = tipo == Tipo::fspt ? g.ys - g.HRL : g.ys;
         const double tenn = std::fabs(s.M) * fibra / g.Iy, tent = std::fabs(s.V) / (g.e * g.h);
-        const double scomb = std::sqrt(tenn * tenn + 3.0 * tent * tent);
-        const double a = (3.0 - psi) * tenn / (4.0 * r.tenni), b = tent / r.tenti;
-        const double denominador = (1.0 + psi) * tenn / (4.0 * r.tenni) + std::sqrt(a * a + b * b);
-        // No stress: nothing to buckle, the critical stress unbounded.
         scoi[static_cast<std::size_t>(i)] =
-            denominador > 0.0 ? scomb / denominador : std::numeric_limits<double>::infinity();
+            checks::tension_comparacion_ideal(tenn, psi, tent, r.tenni, r.tenti);
         if (scoi[static_cast<std::size_t>(i)] >= scoi[static_cast<std::size_t>(mayor)]) mayor = i;
-        r.tenn = tenn, r.tent = tent, r.scomb = scomb;  // the fifth section's stay
+        r.tenn = tenn, r.tent = tent,
+        r.scomb = std::sqrt(tenn * tenn + 3.0 * tent * tent);  // the fifth's stay
     }
     if (mayor == 1 || mayor == 2) {
         mayor = 0;
@@ -152,8 +155,7 @@ Recuadro recuadro(Tipo tipo, double xit, double xft, double Hrec) {
             if (scoi[static_cast<std::size_t>(i)] >= scoi[static_cast<std::size_t>(mayor)]) mayor = i;
     }
     r.scoir = scoi[4];
-    r.scoi = scoi[static_cast<std::size_t>(mayor)];
-    if (r.scoi > 0.8 * d.Sigu) r.scoi = d.Sigu * std::sqrt(1.0 - 0.046 * d.Sigu / (r.scoi - 0.57 * d.Sigu));
+    r.scoi = checks::tension_comparacion_reducida(scoi[static_cast<std::size_t>(mayor)], d.Sigu, d.Sigu);
     r.valor = (r.scoi - r.scomb) / d.Sigu;
     return r;
 }
@@ -330,7 +332,7 @@ struct RestriccionesVA10 {
             titulo(u, "Condiciones de estabilidad del alma", 35);
             escribe(u, "");
         }
-        const double paneles = std::trunc(g.NRIGT) - 1.0;
+        const double paneles = std::trunc(L / g.srt);  // the whole panels of srt within the span
         const int np =
             paneles >= 1.0 ? static_cast<int>(std::min(paneles, static_cast<double>(kRecuadrosVa10))) : 0;
         const double x0 = (L - g.LRL) / 2.0;
@@ -371,6 +373,14 @@ struct RestriccionesVA10 {
 
 }  // namespace
 
+// intervalos_rigidizadores: the intervals between the transverse stiffener pairs spaced about srt along a
+// length, round(longitud / srt) (halves away from zero), so that the pairs are whole and end at both ends
+// of the length; 0 when the quotient is not a finite number of at least one half.
+int intervalos_rigidizadores(double longitud, double srt) {
+    const double n = std::round(longitud / srt);
+    return n >= 1.0 && std::isfinite(n) ? static_cast<int>(std::min(n, 1e6)) : 0;
+}
+
 // GEOVA10 = GEOmetria de la Viga Armada 10: the girder of a design and its stiffeners.
 //   nvar [in] design variables (the largest variable number of the data)
 //   VDIS [in] the design
@@ -378,7 +388,8 @@ struct RestriccionesVA10 {
 //          ERIGT, ARIGT, BRIGL, ERIGL, ARIGL.
 // Notes:   a dimension whose variable number is below 1 keeps its value (HRL the stored one, LRL the
 //          file's); HRL at most 0.499999 h, and below 0.001 h there is no longitudinal stiffener (ARIGL 0,
-//          HRL 1e-8). Transverse pairs: BRIGT = min(h / 20.74, min(bs, bi) - e / 2), ERIGT = BRIGT / 15,
+//          HRL 1e-8). Transverse pairs: NRIGT = round(LVIGA / srt) + 1, whole pairs as the drawing
+//          places them; BRIGT = min(h / 20.74, min(bs, bi) - e / 2), ERIGT = BRIGT / 15,
 //          ARIGT = 2 BRIGT ERIGT; longitudinal: BRIGL = min((45 h e^3 (2.4 (srt/h)^2 - 0.13))^(1/4),
 //          min(bs, bi) - e / 2), its radicand taken as 0 where negative, ERIGL = BRIGL / 15.
 void GEOVA10(int nvar, std::span<const double> VDIS) {
@@ -395,7 +406,7 @@ void GEOVA10(int nvar, std::span<const double> VDIS) {
     g.e1i = variable(v, d.IVE1I, g.e1i);
     g.HRL = std::min(variable(v, d.IVHRL, g.HRL), 0.499999 * g.h);
     g.LRL = variable(v, d.IVLRL, g.LRL);
-    g.NRIGT = d.LVIGA / g.srt + 1.0;
+    g.NRIGT = intervalos_rigidizadores(d.LVIGA, g.srt) + 1.0;
     const double ancho = std::min(g.bs, g.bi) - g.e / 2.0;
     g.BRIGT = std::min(g.h / 20.74, ancho);
     g.ERIGT = g.BRIGT / 15.0;
@@ -523,7 +534,8 @@ void ESFVA10(double Pd, double qd, double DCARGA, double DENTRE, double LVIGA, d
 //          4 top flange: 1 - bs / (30 e1s sqrt(2400 / Sigu)); 5 bottom flange as a rigid stiffener;
 //          then two per web panel (at most 15 panels): below and above the longitudinal stiffener where
 //          the girder has one and the panel lies along it ("Inf." "FSPT", "Sup." "COMP"), else the whole
-//          panel twice ("Tot." "FSIM").
+//          panel twice ("Tot." "FSIM"), each by the plate checks' buckling coefficients with psi from the
+//          section's stresses at the part's edges, its critical stress reduced above 0.8 Sigu as theirs.
 void RS_VA10(int nrest, std::span<const std::int32_t> IRES, std::span<double> REST, int impresion,
              int unidad) {
     VERIFICA(IRES.size() >= static_cast<std::size_t>(nrest) && REST.size() >= static_cast<std::size_t>(nrest),

@@ -59,12 +59,12 @@ TEST_F(EjemploVa10, SeOptimizaSinPantallaConSuGuion) {
     const double h = g.h, e = g.e, bs = g.bs, bi = g.bi, e1s = g.e1s, e1i = g.e1i, srt = g.srt;
     const double final[] = {h, e, bs, bi, e1s, e1i, srt};
     for (std::size_t i = 0; i < 7; ++i) EXPECT_NEAR(final[i], variables[i], 5e-6 * variables[i]) << i;
-    // Its weight: span 1500 cm, steel 0.00785 kp/cm3; pairs of transverse stiffeners at every srt and at
-    // both ends (L / srt + 1 of them), each plate b = min(h / 20.74, min(bs, bi) - e / 2) wide and b / 15
-    // thick over the web height; no longitudinal stiffener (LRL 0).
+    // Its weight: span 1500 cm, steel 0.00785 kp/cm3; whole pairs of transverse stiffeners at both ends and
+    // about every srt between them (round(L / srt) + 1 of them), each plate b = min(h / 20.74, min(bs, bi) -
+    // e / 2) wide and b / 15 thick over the web height; no longitudinal stiffener (LRL 0).
     constexpr double L = 1500.0, rho = 0.00785;
     const double b = std::min(h / 20.74, std::min(bs, bi) - e / 2.0);
-    const double pares = L / srt + 1.0, area_par = 2.0 * b * b / 15.0;
+    const double pares = std::round(L / srt) + 1.0, area_par = 2.0 * b * b / 15.0;
     const double alma = rho * L * h * e, alas = rho * L * (bs * e1s + bi * e1i);
     const double rigidizadores = rho * h * pares * area_par;
     const double pesova = rho * (L * (h * e + bs * e1s + bi * e1i) + h * pares * area_par);

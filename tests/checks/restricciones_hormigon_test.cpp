@@ -735,3 +735,121 @@ TEST_F(Hormigon, LaMismaVigaEnCadaSistemaDeUnidades) {
 }
 
 }  // namespace
+
+// The crushing of the web's struts (EH-91): V <= Vu1 = 0.30 fcd b0 d beside Vu2 = Vcu + Vsu, with so
+// many stirrups (100 cm2/m) that Vu2 stands above 1.1 Vu1 in every section: the rectangular beam and
+// column (b0 = b, d = h - r), the T beam's web (b0 = bw) and the circle (b0 = D, d = 0.5 D + 0.3 (D - 2r)),
+// each at 0.9, 1.0 and 1.1 times Vu1, the shear along y at end 1 and along z at end 2.
+TEST_F(Hormigon, AgotamientoDeLasBielasDelAlma) {
+    const double at = 100e-4;
+    struct Caso {
+        const char* id;
+        Barra barra;
+        double b0, canto;  // width of the web and total depth (the diameter of a circle)
+        bool circular;
+    } const casos[] = {
+        {"VHSR", {2, "VHSR", {0.6, 0.3, 4.02e-4, 8.04e-4, at}, true, 5.0, 0.18, {}}, 0.3, 0.6, false},
+        {"VHST",
+         {2, "VHST", {0.6, 0.10, 0.8, 0.3, 4.02e-4, 8.04e-4, at}, true, 5.0, 0.11, {}},
+         0.3,
+         0.6,
+         false},
+        {"PHSR", {2, "PHSR", {0.6, 0.3, 12.57e-4, at}, true, 3.0, 0.18, {}}, 0.3, 0.6, false},
+        {"PHSC", {2, "PHSC", {0.48, 16.08e-4, at}, true, 3.0, 0.181, {}}, 0.48, 0.48, true},
+    };
+    for (const Caso& c : casos) {
+        for (const double veces : {0.9, 1.0, 1.1}) {
+            SCOPED_TRACE(std::string(c.id) + " x " + std::to_string(veces));
+            reinicia("mkp");
+            checks::reinicia_cache_hormigon();
+            modelo({c.barra});
+            const double r = dato(1, "rec ");
+            const double d = c.circular ? 0.5 * c.canto + 0.3 * (c.canto - 2 * r) : c.canto - r;
+            const double Vu1 = 0.30 * kFcd * c.b0 * d;
+            // Vu2 above 1.1 Vu1: the struts govern
+            const double Vu2 =
+                c.circular ? 0.85 * 0.5 * std::sqrt(kFcd / 1e4) * 1e4 * c.b0 * d + 0.85 * d * kFyd * at
+                           : 5500 * std::sqrt(kFcd / 1e4) * c.b0 * d + kFyd * at * 0.9 * d;
+            ASSERT_GT(Vu2, 1.1 * Vu1);
+            const double V = veces * Vu1;
+            fuerzas(1, {0, V, 0, 0, 0, 0, 0, 0, -V, 0, 0, 0});
+            double v = 7;
+            checks::DTENT_H(1, 1, v);
+            const double g = 1 - V / Vu1, minima = 1 - 0.02 * c.b0 * (kFcd / kFyd) / at;
+            EXPECT_NEAR(v, c.circular ? g : ks({g, minima, g, minima}), 1e-9);
+            if (veces > 1.0) {
+                EXPECT_LT(v, -0.09);
+            }
+            espera_sin_fallo();
+        }
+    }
+}
+
+// Torsion with shear (EH-91): the struts of the hollow section fail when (T/Tu1)^beta + (V/Vu1)^beta > 1,
+// beta = 2 (1 - he/b), he the wall (min(h, b)/6 of a rectangle, min(bw, h - hf)/6 of a T's web, D/6 of a
+// circle) and b the width of the section (bw of a T, D of a circle). T and V in the proportion 0.7 Tu1 to
+// 0.75 Vu1, scaled to 0.9, 1.0 and 1.1 times the load that meets the interaction: every torsion capacity
+// alone and every shear alone holds there, the value is 1 - (the interaction)^(1/beta). Stirrups and
+// longitudinal bars so large that the struts govern the torsion.
+TEST_F(Hormigon, TorsionConCortanteEnLasBielas) {
+    const double at = 100e-4, Al = 60e-4;
+    struct Caso {
+        const char* id;
+        Barra barra;
+        double ancho, canto, he;  // b (bw, D), total depth, wall
+        bool circular;
+    } const casos[] = {
+        {"VHSR", {2, "VHSR", {0.6, 0.3, Al / 2, Al / 2, at}, true, 5.0, 0.18, {}}, 0.3, 0.6, 0.05, false},
+        {"VHSR ancha",
+         {2, "VHSR", {0.3, 0.6, Al / 2, Al / 2, at}, true, 5.0, 0.18, {}},
+         0.6,
+         0.3,
+         0.05,
+         false},
+        {"VHST",
+         {2, "VHST", {0.6, 0.10, 0.8, 0.3, Al / 2, Al / 2, at}, true, 5.0, 0.11, {}},
+         0.3,
+         0.6,
+         0.05,
+         false},
+        {"PHSR", {2, "PHSR", {0.6, 0.3, Al, at}, true, 3.0, 0.18, {}}, 0.3, 0.6, 0.05, false},
+        {"PHSC", {2, "PHSC", {0.48, Al, at}, true, 3.0, 0.181, {}}, 0.48, 0.48, 0.08, true},
+    };
+    for (const Caso& c : casos) {
+        for (const double veces : {0.9, 1.0, 1.1}) {
+            SCOPED_TRACE(std::string(c.id) + " x " + std::to_string(veces));
+            reinicia("mkp");
+            checks::reinicia_cache_hormigon();
+            modelo({c.barra});
+            const double r = dato(1, "rec ");
+            const double d = c.circular ? 0.5 * c.canto + 0.3 * (c.canto - 2 * r) : c.canto - r;
+            const double Vu1 = 0.30 * kFcd * c.ancho * d;
+            double Tu1 = 0, Tu2 = 0, Tu3 = 0, he = 0, he2 = 0;
+            if (c.circular) {
+                ASSERT_EQ(
+                    checks::CMTRPC(c.canto, Al, at, he, 1.0, kFyk, kGs, kFck, kGc, 4.1e7, Tu1, Tu2, Tu3), 0);
+            } else if (c.barra.tipp == "VHST") {
+                ASSERT_EQ(checks::CMTRVT(0.6, 0.1, 0.8, 0.3, Al / 2, Al / 2, at, he, he2, 1.0, kFyk, kGs,
+                                         kFck, kGc, 4.1e7, Tu1, Tu2, Tu3),
+                          0);
+            } else {
+                ASSERT_EQ(checks::CMTRPR(c.barra.dimensiones[0], c.barra.dimensiones[1], Al, at, he, 1.0,
+                                         kFyk, kGs, kFck, kGc, 4.1e7, Tu1, Tu2, Tu3),
+                          0);
+            }
+            ASSERT_LT(Tu1, std::min(Tu2, Tu3));
+            EXPECT_NEAR(he, c.he, 1e-12);
+            const double beta = 2 * (1 - c.he / c.ancho);
+            const double limite = std::pow(std::pow(0.7, beta) + std::pow(0.75, beta), -1 / beta);
+            const double T = veces * limite * 0.7 * Tu1, V = veces * limite * 0.75 * Vu1;
+            const double interaccion = std::pow(T / Tu1, beta) + std::pow(V / Vu1, beta);
+            fuerzas(1, {0, V, 0, T, 0, 0, 0, 0, V, -T, 0, 0});
+            double v = 7;
+            checks::DTENTO_H(1, 1, v);
+            EXPECT_NEAR(v, 1 - std::pow(interaccion, 1 / beta), 1e-9);
+            EXPECT_NEAR(v, 1 - veces, 1e-9);
+            EXPECT_GT(1 - T / Tu1, 0.2);  // torsion alone holds
+            espera_sin_fallo();
+        }
+    }
+}

@@ -5,7 +5,10 @@
 // the grouping of several cases; the marks and switches; the reports; an unknown soil type.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <iomanip>
+#include <sstream>
 
 #include "tests/problems/cim2_prueba.h"
 
@@ -90,6 +93,90 @@ TEST_F(EV_CIM2, BloquePrismaticoContraElCalculoAMano) {
     // Depth for the minimum anchorage: 1.0 cos 0.05 - 0.2 + 0.1 (the larger side).
     const double tmin = std::cos(0.05) - 0.1;
     EXPECT_NEAR(o.rest[22], (2.0 - tmin) / tmin, 1e-12);
+}
+
+// A rigid block on a Winkler soil of modulus k, its base l long and w wide turned by the slope tq and
+// pressed by Fv: the settlement delta at the centre found by bisection so that the soil's reaction
+// k max(0, delta + tq x) over the base balances Fv, the reaction and its moment about the centre
+// integrated by the midpoint rule; the pressure at the most pressed edge and that moment.
+struct BaseWinkler {
+    double smax, Mb;
+};
+BaseWinkler bloque_en_winkler(double Fv, double k, double tq, double l, double w) {
+    constexpr int n = 4000;
+    const double dx = l / n;
+    const auto reaccion = [&](double delta, double& M) {
+        double R = 0.0;
+        M = 0.0;
+        for (int i = 0; i < n; ++i) {
+            const double x = -l / 2 + (i + 0.5) * dx, p = k * std::max(0.0, delta + tq * x);
+            R += p * w * dx;
+            M += p * w * dx * x;
+        }
+        return R;
+    };
+    double bajo = -tq * l / 2, alto = Fv / (k * w * l) + tq * l, M = 0.0;
+    for (int i = 0; i < 64; ++i) {
+        const double medio = (bajo + alto) / 2;
+        (reaccion(medio, M) < Fv ? bajo : alto) = medio;
+    }
+    reaccion(bajo, M);
+    return {k * (bajo + tq * l / 2), M};
+}
+
+// The prismatic block turned 0.005 rad, pressed so that the triangle of contact would be longer than its
+// 1.2 m base: the whole base is pressed. The largest pressure against 4/3 of the allowable one (20900
+// kp/m2) at 0.9, 1.0 and 1.1 of it, and the stability under My at 0.9, 1.0 and 1.1 of the moment the base
+// and the sides resist (the sides b H^3 C tan(theta)/36 about the turning depth, safety coefficient 1 while
+// the base's moment is below theirs), each against the block on a Winkler soil.
+TEST_F(EV_CIM2, BaseEnteramenteComprimida) {
+    auto diseno = kBloque;
+    diseno[6] = 0.005;
+    const double k = 4.0e6, tq = std::tan(0.005), l = 1.2, H = 2.0, admisible = 4.0 / 3.0 * 20900.0;
+    prueba::Orden previa(diseno, 27);
+    problems::EV_CIM2(previa.e);
+    const problems::ProblemaCim2& p = problems::problema_cim2;
+    const double pesos = p.Ph + p.Pt + p.Pta;
+    const double Ml = l * H * H * H * k * tq / 36.0;
+    struct Caso {
+        const char* id;
+        bool presion;
+        double veces;
+    } const casos[] = {{"presión 0.9", true, 0.9},      {"presión 1.0", true, 1.0},
+                       {"presión 1.1", true, 1.1},      {"estabilidad 0.9", false, 0.9},
+                       {"estabilidad 1.0", false, 1.0}, {"estabilidad 1.1", false, 1.1}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.id);
+        double Fv = pesos + 5000.0, My = 0.0;
+        if (c.presion) {
+            double bajo = 1.0, alto = 1e6;  // the force whose edge pressure is veces x the allowable one
+            for (int i = 0; i < 64; ++i) {
+                const double medio = (bajo + alto) / 2;
+                (bloque_en_winkler(medio, k, tq, l, l).smax < c.veces * admisible ? bajo : alto) = medio;
+            }
+            Fv = bajo;
+        } else {
+            const double Mb = bloque_en_winkler(Fv, k, tq, l, l).Mb;
+            ASSERT_LT(Mb, Ml);
+            My = c.veces * (Mb + Ml);
+        }
+        ASSERT_GT(Fv, k * tq * l * l * l / 2.0);  // the triangle would pass the far edge
+        std::ostringstream carga;
+        carga << std::setprecision(17) << "0 0 " << pesos - Fv << " 0 " << My << " 0";
+        con_cargas({">CARGAS", "NECIM= 1", carga.str(), "REDUCCION= NO"});
+        prueba::Orden o(diseno, 27);
+        problems::EV_CIM2(o.e);
+        ASSERT_EQ(store::estado_general.IESTADO, 0) << ::testing::PrintToString(err_ya());
+        ASSERT_NEAR(p.Fv, Fv, 1e-9 * Fv);
+        const BaseWinkler base = bloque_en_winkler(Fv, k, tq, l, l);
+        if (c.presion) {
+            EXPECT_NEAR(o.rest[26], 1.0 - base.smax / admisible, 1e-7);
+            EXPECT_NEAR(o.rest[26], 1.0 - c.veces, 1e-7);
+        } else {
+            EXPECT_NEAR(o.rest[25], 1.0 - My / (base.Mb + Ml), 1e-7);
+            EXPECT_NEAR(o.rest[25], 1.0 - c.veces, 1e-7);
+        }
+    }
 }
 
 // Coefficients that grow linearly with depth are the given ones at 2 m.

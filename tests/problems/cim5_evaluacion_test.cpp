@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iomanip>
 #include <numbers>
+#include <sstream>
 
 #include "tests/problems/cim5_prueba.h"
 
@@ -325,6 +327,25 @@ TEST_F(EvaluacionCim5, PlacaYFusteContraLosMetodosUsuales) {
     reinicia_fila();
     evalua({"3 3000 0 -60000 0 0 0"});
     EXPECT_NEAR(R(39 + 6), 0.8489006404, 1e-9);
+}
+
+// The shaft's shear against the crushing of its struts (EH-91), Vu1 = 0.30 fcd b d: the shaft 0.6 x 0.6,
+// d = 0.55, fcd = 2e6 / 1.5 kp/m2, so Vu1 = 132,000 kp; stirrups of 100 cm2/m raise Vu2 = Vcu + Vsu to
+// 20,957.81 + 3.565e7 x 0.01 x 0.495 = 197,435 kp, which would pass any shear below it. Fx with the
+// factor 1.5 at 0.9, 1.0 and 1.1 times Vu1.
+TEST_F(EvaluacionCim5, CortanteDelFusteHastaElAgotamientoDeLasBielas) {
+    const double Vu1 = 0.30 * (2.0e6 / 1.5) * 0.6 * 0.55;
+    auto x = prueba::diseno_cim5();
+    x[10] = 0.01;  // ASTF
+    for (const double veces : {0.9, 1.0, 1.1}) {
+        SCOPED_TRACE(veces);
+        reinicia_fila();
+        std::ostringstream registro;
+        registro << std::setprecision(17) << "3 " << veces * Vu1 / 1.5 << " 0 -60000 0 0 0";
+        evalua({registro.str()}, x, 1);
+        EXPECT_NEAR(R(39 + 6), 1.0 - veces, 1e-9);
+        EXPECT_TRUE(prueba::contiene_texto(rst(), "   Vu1x=   132000. Kp   Vu1y=   132000. Kp (bielas)"));
+    }
 }
 
 }  // namespace

@@ -72,8 +72,10 @@ TEST_F(EV_VA10, VigaResueltaAMano) {
     EXPECT_NEAR(R(5), 0.669556, 1e-6);
     // Four panels of 250 x 100, no longitudinal stiffener: two equal values each, the rest 1.
     for (int k = 6; k <= 13; k += 2) EXPECT_EQ(R(k), R(k + 1)) << k;
-    EXPECT_NEAR(R(6), 0.658653, 1e-6);
-    EXPECT_NEAR(R(8), 0.570200, 1e-6);
+    // The panels by the plate coefficients of pure bending, k 23.9 and k_tau 5.34 + 4 / 2.5^2 (the method
+    // the table of RecuadrosDelAlmaContraLaAbolladuraUsual checks against the standard buckling).
+    EXPECT_NEAR(R(6), 0.610872, 1e-6);
+    EXPECT_NEAR(R(8), 0.545344, 1e-6);
     for (int k = 14; k <= 35; ++k) EXPECT_EQ(R(k), 1.0) << k;
     // Weight: steel 0.00785 kp/cm3 of the plates and five stiffener pairs (width h / 20.74, thickness
     // a fifteenth of it, both sides); all cost coefficients 1, so the objective is the weight.
@@ -103,6 +105,113 @@ TEST_F(EV_VA10, VigaResueltaAMano) {
           "    Condiciones de estabilidad del alma"})
         EXPECT_GE(linea(r, texto), 0) << texto << ::testing::PrintToString(r);
     EXPECT_EQ(linea(r, "Recuadro     5"), -1);
+}
+
+// The web panels against the standard elastic buckling of a plate supported on four edges (Klöppel's
+// coefficients): k_sigma = 8.4/(psi + 1.1) for 0 <= psi <= 1, 23.9 in pure bending (15.87 + 1.87/alpha^2 +
+// 8.6 alpha^2 below alpha 2/3), (1 + psi) 8.4/1.1 - 23.9 psi + 10 psi (1 + psi) between; k_tau = 5.34 +
+// 4/alpha^2; sigma_E = pi^2 E/(12 (1 - nu^2)) (e/h)^2; the critical comparison stress sigma_v / ((1 + psi)/4
+// sigma/sigma_cr + sqrt(((3 - psi)/4 sigma/sigma_cr)^2 + (tau/tau_cr)^2)). psi is the ratio of the bending
+// stresses at the web's edges, from the section's own centroid (worked here by the statics of its three
+// plates); sigma the top-fibre stress the girder takes, tau = V/(e h). The governing section is the
+// largest of the mid and the two inner sections; the value (sigma_vcr - sigma_v of the fifth)/Sigu.
+// Point loads only (no distributed load), web 0.6 cm thick so that every panel buckles elastically; each
+// case at 0.9, 1.0 and 1.1 times the load factor at which its panel reaches the standard critical stress.
+TEST_F(EV_VA10, RecuadrosDelAlmaContraLaAbolladuraUsual) {
+    struct Caso {
+        const char* id;
+        std::vector<double> diseno;  // h e bs bi e1s e1i srt
+        int recuadro;
+    } const casos[] = {
+        {"flexión pura, sección simétrica", {100, 0.6, 30, 30, 2, 2, 200}, 3},
+        {"ala comprimida menor: psi -0.56", {100, 0.6, 20, 30, 1.5, 2.5, 200}, 3},
+        {"recuadro de apoyo en cortante", {100, 0.6, 30, 30, 2, 2, 250}, 1},
+        {"recuadros cortos, alpha 0.5", {100, 0.6, 30, 30, 2, 2, 50}, 9},
+    };
+    const double Pk = 10000, nu = 0.3;
+    for (const Caso& c : casos) {
+        const double hw = c.diseno[0], ew = c.diseno[1], bs = c.diseno[2], bi = c.diseno[3], ts = c.diseno[4],
+                     ti = c.diseno[5], srt = c.diseno[6];
+        // the section: centroid above the bottom, inertia, the web's edges from the centroid
+        const double A1 = bi * ti, Aw = hw * ew, A2 = bs * ts;
+        const double y1 = ti / 2, yw = ti + hw / 2, y2 = ti + hw + ts / 2;
+        const double yg = (A1 * y1 + Aw * yw + A2 * y2) / (A1 + Aw + A2);
+        const double I = bi * ti * ti * ti / 12 + A1 * (yg - y1) * (yg - y1) + ew * hw * hw * hw / 12 +
+                         Aw * (yw - yg) * (yw - yg) + bs * ts * ts * ts / 12 + A2 * (y2 - yg) * (y2 - yg);
+        const double ys = ti + hw + ts - yg;
+        const double psi = -(yg - ti) / (ti + hw - yg);
+        if (c.diseno[2] < c.diseno[3]) {
+            EXPECT_NEAR(psi, -0.5608, 5e-5);
+        }
+        const double alpha = srt / hw, a2 = alpha * alpha;
+        const double k_flexion = alpha < 2.0 / 3.0 ? 15.87 + 1.87 / a2 + 8.6 * a2 : 23.9;
+        const double k_sigma =
+            psi <= -1 ? k_flexion : (1 + psi) * 8.4 / 1.1 - k_flexion * psi + 10 * psi * (1 + psi);
+        const double k_tau = alpha < 1 ? 4 + 5.34 / a2 : 5.34 + 4 / a2;
+        const double sigma_E =
+            std::numbers::pi * std::numbers::pi * E / (12 * (1 - nu * nu)) * (ew / hw) * (ew / hw);
+        // sigma_v and sigma_vcr at section x under the factor f on the point loads
+        struct Tensiones {
+            double sv, svcr;
+        };
+        const auto en = [&](double x, double f) {
+            const double M = f * Pk * std::min({x, a, L - x}), V = x <= a || x > L - a ? f * Pk : 0.0;
+            const double s = M * ys / I, tau = V / (ew * hw);
+            const double sv = std::sqrt(s * s + 3 * tau * tau);
+            const double q = s / (4 * k_sigma * sigma_E), ct = tau / (k_tau * sigma_E);
+            return Tensiones{sv, sv / ((1 + psi) * q + std::sqrt((3 - psi) * q * (3 - psi) * q + ct * ct))};
+        };
+        const double xit = (c.recuadro - 1) * srt, xft = xit + srt, mid = (xit + xft) / 2;
+        const double quinta = std::max(xft - hw / 2, mid);
+        const auto gobierna = [&](double f) {
+            return std::max({en(mid, f).svcr, en(std::min(xit + hw / 2, mid), f).svcr, en(quinta, f).svcr});
+        };
+        const double svcr = gobierna(1.0);
+        EXPECT_LT(svcr, 0.8 * Sigu);  // elastic
+        const double limite = svcr / en(quinta, 1.0).sv;
+        for (const double veces : {0.9, 1.0, 1.1}) {
+            SCOPED_TRACE(std::string(c.id) + " x " + std::to_string(veces));
+            reinicia_fila();
+            Lineas l = prueba::lineas_va10();
+            l[1] = "QREP= 0 PPUN= 10000";
+            l[2] = "GAMG= 1.5 GAMQ= " + std::to_string(veces * limite);
+            ASSERT_NO_FATAL_FAILURE(evalua(l, c.diseno));
+            const double f = std::stod(std::to_string(veces * limite));
+            const double esperado = (gobierna(f) - en(quinta, f).sv) / Sigu;
+            const int k = 5 + 2 * c.recuadro - 1;
+            // the girder's pi^2 is 9.8696003 (4e-7 below pi^2)
+            EXPECT_NEAR(R(k), esperado, 1e-6);
+            EXPECT_NEAR(R(k + 1), esperado, 1e-6);
+            if (veces > 1.0) {
+                EXPECT_LT(R(k), -0.03);
+            }
+            EXPECT_NEAR(esperado, (1 - veces) * svcr / Sigu, 1e-6);
+        }
+    }
+}
+
+// The weight counts whole stiffener pairs, as the drawing places them: round(L / srt) intervals and one
+// pair more (9 pairs for 1000 / 120 = 8.33, 7 for 1000 / 180 = 5.56, 5 for 1000 / 250 = 4); the web
+// panels of srt within the span are still checked (8, 5 and 4).
+TEST_F(EV_VA10, PesoConParesEnterosDeRigidizadores) {
+    struct Caso {
+        double srt;
+        int pares, recuadros;
+    } const casos[] = {{120, 9, 8}, {180, 7, 5}, {250, 5, 4}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.srt);
+        reinicia_fila();
+        auto diseno = prueba::kDisenoVa10;
+        diseno[6] = c.srt;
+        ASSERT_NO_FATAL_FAILURE(evalua(prueba::lineas_va10(), diseno, 1));
+        const double bt = h / 20.74, area_par = 2 * bt * bt / 15;
+        EXPECT_NEAR(problems::geometria_va10.PESOVA,
+                    0.00785 * (L * (h * e + 2 * b * t) + h * c.pares * area_par), 1e-9);
+        EXPECT_DOUBLE_EQ(orden_->fobj[0], problems::geometria_va10.PESOVA);
+        const Lineas r = rst();
+        EXPECT_GE(linea(r, "Recuadro " + fileio::edita_i(c.recuadros, 5)), 0);
+        EXPECT_EQ(linea(r, "Recuadro " + fileio::edita_i(c.recuadros + 1, 5)), -1);
+    }
 }
 
 TEST_F(EV_VA10, CasosLimite) {
