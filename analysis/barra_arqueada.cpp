@@ -3,7 +3,7 @@
 // function of the axial force, the axial force that agrees with the bar's end moments, and the coupling term
 // of its tangent stiffness. Called by the force pass on moved nodes (esfuerzos.cpp) and by the bars'
 // matrices (flexion_barra, mrBNRE2); calls nothing else. Store: none (the pass and the stage hand it the
-// bar's values).
+// bar's values). Blocks: defines EstadoNudosMoviles and its reset.
 #include "analysis/barra_arqueada.h"
 
 #include <algorithm>
@@ -12,6 +12,10 @@
 #include <numbers>
 
 namespace analysis {
+
+EstadoNudosMoviles estado_nudos_moviles;
+
+void reinicia_estado_nudos_moviles() { estado_nudos_moviles = {}; }
 
 namespace {
 

@@ -81,11 +81,22 @@ struct AcoplamientoArco {
     std::array<std::array<double, 2>, 2> G{};  // as in EstadoArco
     double H = 0.0;
 };
-// One entry per element (element e at e - 1), written by the force pass on moved nodes with GFA "FEST",
-// read by the bars' matrices while tangente_arco is true (the moving-node equilibrium of a level, which
-// starts from the entries of the last accepted level; each run starts with none).
-inline std::vector<AcoplamientoArco> acoplamientos_arco;
-inline bool tangente_arco = false;
+// EstadoNudosMoviles: what the equilibrium on moved nodes hands to the element stage and the force pass.
+// Owned by the moving-node equilibrium (no_lineal_equilibrio.cpp), which sets the switches around the
+// stages it runs and keeps its levels' couplings; reinicia_estado_nudos_moviles is the start-up state, and
+// the analysis's reset (reinicia_estado_analisis) calls it.
+struct EstadoNudosMoviles {
+    bool matrices = false;  // the stage forms the tangent of an equilibrium on moved nodes: the bars add the
+                            //   turn of their end shears with the chord (mrBNRE2)
+    bool tangente_arco = false;  // the bars add the coupling of bending and axial force of acoplamientos
+    // One entry per element (element e at e - 1), written by the force pass on moved nodes with GFA "FEST",
+    // read by the bars' matrices while tangente_arco is true (the moving-node equilibrium of a level, which
+    // starts from the entries of the last accepted level; each run starts with none).
+    std::vector<AcoplamientoArco> acoplamientos;
+};
+extern EstadoNudosMoviles estado_nudos_moviles;
+// reinicia_estado_nudos_moviles: switches off, no couplings (barra_arqueada.cpp).
+void reinicia_estado_nudos_moviles();
 
 // --- barra_arqueada.cpp ---
 // derivadas_estabilidad: c1, c2 and their first two derivatives in t; 0 done, 1 t at or past the first

@@ -366,10 +366,11 @@ int mrBNRE2(const BarraRigida& b, const VistasModelo& v, const ColumnasBarraRigi
     Matriz12 giro{};
     suma_giro_cortantes(giro, b.Vy, b.Vz, b.L);
     // on moved nodes the coupling of the bending and the axial force that the force pass solved together
-    if (tangente_arco && store::iguales(gfa, "FEST") && b.e >= 1 &&
-        std::cmp_less_equal(b.e, acoplamientos_arco.size()) &&
-        acoplamientos_arco[static_cast<std::size_t>(b.e - 1)].valido)
-        suma_acoplamiento_arco(giro, acoplamientos_arco[static_cast<std::size_t>(b.e - 1)], b.L, s.E * s.A);
+    const auto& acoplamientos = estado_nudos_moviles.acoplamientos;
+    if (estado_nudos_moviles.tangente_arco && store::iguales(gfa, "FEST") && b.e >= 1 &&
+        std::cmp_less_equal(b.e, acoplamientos.size()) &&
+        acoplamientos[static_cast<std::size_t>(b.e - 1)].valido)
+        suma_acoplamiento_arco(giro, acoplamientos[static_cast<std::size_t>(b.e - 1)], b.L, s.E * s.A);
     Matriz12 KT{};
     for (int r = 1; r <= 12; ++r)
         for (int B = 0; B < 4; ++B)

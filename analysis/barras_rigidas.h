@@ -91,7 +91,7 @@ struct ColumnasBarraRigida {
 // MRBNRE = Matrices de Rigidez de Barras de Nudos Rígidos en el Espacio: the matrices of one group.
 [[nodiscard]] int MRBNRE(const GrupoElementos& g);
 // mrBNRE2: RIL, STRI and RIG of one bar from its ST column (RIG with the turn of the end shears Vy, Vz and,
-// on moved nodes with "FEST", the coupling of bending and axial force of acoplamientos_arco);
+// on moved nodes with "FEST", the coupling of bending and axial force of estado_nudos_moviles);
 // 0 done, 1 a data error (errors file);
 // fallo := 1 when a released degree of freedom has no stiffness.
 [[nodiscard]] int mrBNRE2(const BarraRigida& b, const VistasModelo& v, const ColumnasBarraRigida& c,

@@ -4,7 +4,7 @@
 // Called by the analysis driver as the modules "ESFU" and "TENS" (and by the non-linear analysis); calls
 // TensionesPuntosEPTD, MTENU, the element query, the store, the file manager and the message routines.
 // Store: reads IGRU, DEnn, FAnn/NAnn, FRnn/NRnn, IEnn, ML, STRI, DBST, DBNE, NUDI, COOR_0 and (moved nodes,
-// GFA "FEST") PROM and PROE, where it also writes the bars' acoplamientos_arco;
+// GFA "FEST") PROM and PROE, where it also writes the bars' couplings (EstadoNudosMoviles);
 // writes ESnn, TEnn (and TNnn through MTENU). Blocks: EstadoModelo (NE, NGE, NECS, NEQ, NBLOX, plane flags),
 // ParamsAnalisis.TIPAN and GFA, EstadoNoLineal.DFAC, IESTADO.
 #include <algorithm>
@@ -344,7 +344,8 @@ std::string causa_arco(int estado) {
 
 // esfuerzos_barras_rigidas: the twelve local end forces of every rigid-jointed bar of a group (on moved
 // nodes, of the bar's deformation: deformacion_barra; with GFA "FEST" its axial force agrees with its
-// bending, fuerzas_arco, which leaves the coupling of the two for the tangent in acoplamientos_arco).
+// bending, fuerzas_arco, which leaves the coupling of the two for the tangent in
+// estado_nudos_moviles.acoplamientos).
 // Returns: 0 done; 1 a block read failure, an out-of-order load list, or (moved nodes) the initial chords
 //          missing, or ("FEST") a bar whose axial force could not be solved with its bending, its cause said
 //          in the errors file (estado_arco's status): the pass never falls back to its matrix's forces.
@@ -354,7 +355,8 @@ int esfuerzos_barras_rigidas(const CasoPaso& c, BloquesGrupo& b, int grupo, int 
     std::vector<BarraInicial> cuerdas;
     if (cuerdas_iniciales(c, grupo, primero, ultimo, cuerdas) != 0) return 1;
     const bool arco = c.nudos_moviles && store::iguales(store::params_analisis.GFA.vista(), "FEST");
-    if (arco) acoplamientos_arco.resize(static_cast<std::size_t>(std::max(model::estado_modelo.NE, 0)));
+    auto& acoplamientos = estado_nudos_moviles.acoplamientos;
+    if (arco) acoplamientos.resize(static_cast<std::size_t>(std::max(model::estado_modelo.NE, 0)));
     std::array<double, 12> u{}, f{};
     for (int e = primero; e <= ultimo; ++e) {
         int s = 0;
@@ -367,8 +369,8 @@ int esfuerzos_barras_rigidas(const CasoPaso& c, BloquesGrupo& b, int grupo, int 
             const BarraInicial& inicial = cuerdas[static_cast<std::size_t>(e - primero)];
             const double D = estiramiento(inicial.cuerda, {u[6] - u[0], u[7] - u[1], u[8] - u[2]});
             deformacion_barra(u, {st[0], st[3], st[6]}, inicial.cuerda);
-            if (arco && e <= std::ssize(acoplamientos_arco)) {
-                AcoplamientoArco& a = acoplamientos_arco[static_cast<std::size_t>(e - 1)];
+            if (arco && e <= std::ssize(acoplamientos)) {
+                AcoplamientoArco& a = acoplamientos[static_cast<std::size_t>(e - 1)];
                 SeccionBarra seccion;
                 a = {};
                 if (!seccion_inicial(inicial, seccion)) {

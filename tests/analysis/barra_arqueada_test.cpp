@@ -13,6 +13,7 @@
 #include <limits>
 #include <numbers>
 
+#include "analysis/analysis.h"
 #include "tests/model/modelo_prueba.h"
 
 namespace {
@@ -232,6 +233,27 @@ TEST(estado_arco, RefusesWhatItCannotSolveWithItsOwnStatus) {
         } else {
             EXPECT_GT(e.H, 0.0);
         }
+    }
+}
+
+// The moving-node state handed to the element stage is one record: the analysis's reset (the start-up
+// state) switches it off and forgets the bars' couplings, as its own reset does.
+TEST(reinicia_estado_nudos_moviles, TheAnalysisResetClearsTheMovingNodeState) {
+    prueba::reinicia_todo();
+    for (const bool por_analisis : {true, false}) {
+        SCOPED_TRACE(por_analisis ? "reinicia_estado_analisis" : "reinicia_estado_nudos_moviles");
+        auto& m = analysis::estado_nudos_moviles;
+        m.matrices = true;
+        m.tangente_arco = true;
+        m.acoplamientos.assign(3, analysis::AcoplamientoArco{true, {}, 1.0});
+        if (por_analisis) {
+            analysis::reinicia_estado_analisis();
+        } else {
+            analysis::reinicia_estado_nudos_moviles();
+        }
+        EXPECT_FALSE(m.matrices);
+        EXPECT_FALSE(m.tangente_arco);
+        EXPECT_TRUE(m.acoplamientos.empty());
     }
 }
 

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/barra_arqueada.h"
 #include "analysis/matrices_elementos.h"
 #include "analysis/results/esfuerzos_interno.h"
 #include "tests/analysis/matrices_prueba.h"
@@ -449,9 +450,9 @@ PasoBarra paso_barra(const std::array<double, 12>& u, const std::vector<double>&
     EntornoMatrices x;
     modelo(x, {kBarraX}, kSeccion, 1000.0, {{1, u[0], u[1], u[2]}, {2, 2.0 + u[6], u[7], u[8]}});
     EntornoMatrices::pon_esfuerzos(12, 2, {esf}, gfa);
-    analysis::matrices_nudos_moviles = true;
+    analysis::estado_nudos_moviles.matrices = true;
     const int resultado = analysis::mrELEMS();
-    analysis::matrices_nudos_moviles = false;
+    analysis::estado_nudos_moviles.matrices = false;
     EXPECT_EQ(resultado, 0);
     const auto st = prueba::arreglo<double>(analysis::kSt);
     const auto stri = prueba::arreglo<double>(analysis::kStri);
