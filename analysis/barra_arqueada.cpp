@@ -11,6 +11,8 @@
 #include <limits>
 #include <numbers>
 
+#include "store/mensajes.h"
+
 namespace analysis {
 
 EstadoNudosMoviles estado_nudos_moviles;
@@ -98,9 +100,9 @@ int flexion(const BarraArco& b, double N, const std::array<std::array<double, 2>
 }  // namespace
 
 // derivadas_estabilidad: c1, c2 and their derivatives in t.
-//   t [in]  L^2 |N| / E I, positive in compression, negative in tension
-//   d [out] c1, c2 and d/dt, d2/dt2 of each (untouched when the result is 1)
-// Returns: 0 done; 1 compression at or past the pole t = 4 pi^2 (within kPolo).
+//   t [in]  L^2 |N| / E I, positive in compression, negative in tension; finite, below 4 pi^2
+//   d [out] c1, c2 and d/dt, d2/dt2 of each (untouched unless the result is 0)
+// Returns: 0 done; -1 t not finite; 1 compression at or past the pole t = 4 pi^2 (within kPolo).
 // Notes:   with a = sqrt(|t|) / 2 and h = a cot a (compression) or a coth a (tension):
 //              c1 - c2 = 2 h,   c1 + c2 = (t / 2) / (1 - h)
 //          h' = cot a - a / sin^2 a, h'' = 2 (a cot a - 1) / sin^2 a (hyperbolic alike), da/dt = +-1 / (8a),
@@ -108,6 +110,7 @@ int flexion(const BarraArco& b, double N, const std::array<std::array<double, 2>
 //          derivatives term by term. In tension the hyperbolic functions through q = exp(-2a), free of
 //          overflow for any a.
 int derivadas_estabilidad(double t, DerivadasEstabilidad& d) {
+    if (!std::isfinite(t)) return -1;
     if (std::abs(t) < kSerieEstabilidad) {
         const auto serie = [t](const std::array<double, 6>& c) {
             Chorro r;
@@ -149,11 +152,13 @@ int derivadas_estabilidad(double t, DerivadasEstabilidad& d) {
 // con_cortante: c1 and c2 of the beam-column with shear deformation from the slender bar's (Engesser's
 // beam-column, barras_rigidas.h).
 //   esbelta [in]  c1*, c2* of the slender bar at t* = t / (1 - beta t), with their derivatives in a variable
-//   beta    [in]  E I / (L^2 G As), >= 0, with its derivatives in the same variable
+//   beta    [in]  E I / (L^2 G As), >= 0 and finite, with its derivatives in the same variable
 //   c       [out] c1 - c2 = c1* - c2*, c1 + c2 = c4* / (1 + 2 beta c4*), c4* = c1* + c2*, with their
-//                 derivatives (untouched when the result is 1)
-// Returns: 0 done; 1 1 + 2 beta c4* within kPolo of 0 (a pole: the bar's shear mode has no stiffness).
+//                 derivatives (untouched unless the result is 0)
+// Returns: 0 done; -2 beta negative or not finite; 1 1 + 2 beta c4* within kPolo of 0 (a pole: the bar's
+//          shear mode has no stiffness).
 int con_cortante(const DerivadasEstabilidad& esbelta, Chorro beta, DerivadasEstabilidad& c) {
+    if (!std::isfinite(beta.v) || beta.v < 0.0) return -2;
     const Chorro suma = esbelta.c1 + esbelta.c2, diferencia = esbelta.c1 - esbelta.c2;
     const Chorro divisor = Chorro{1.0, 0.0, 0.0} + por(2.0, beta * suma);
     if (!(std::abs(divisor.v) > kPolo)) return 1;
@@ -235,11 +240,12 @@ int estado_arco(const BarraArco& b, double estiramiento, const std::array<std::a
 
 // suma_acoplamiento_arco: the coupling of a bar's bending and axial force in its local tangent.
 //   K  [in,out] the bar's local tangent (full 12 x 12 by columns)
-//   a  [in]     its G and H from the force pass
-//   L  [in]     the chord's length, m;  EA [in] kN (the axial stiffness E A / L that 1 / H replaces)
+//   a  [in]     its G and H (> 0, finite) from the force pass (estado_arco)
+//   L  [in]     the chord's length, m, > 0;  EA [in] kN (the axial stiffness E A / L that 1 / H replaces)
 // Notes:   the basic deformations' gradients in the local degrees of freedom: D = u7 - u1; plane x-y
 //          t = rz - (v2 - v1) / L (rz at 6 and 12); plane x-z t = ry + (w2 - w1) / L (ry at 5 and 11).
 void suma_acoplamiento_arco(Matriz12& K, const AcoplamientoArco& a, double L, double EA) {
+    VERIFICA(std::isfinite(a.H) && a.H > 0.0 && L > 0.0, "a bar's coupling has a positive H and length");
     std::array<double, 12> w{};  // by local degree of freedom, 0-based
     w[0] = -1.0;
     w[6] = 1.0;

@@ -99,11 +99,12 @@ extern EstadoNudosMoviles estado_nudos_moviles;
 void reinicia_estado_nudos_moviles();
 
 // --- barra_arqueada.cpp ---
-// derivadas_estabilidad: c1, c2 and their first two derivatives in t; 0 done, 1 t at or past the first
-// pole of the functions (t >= 4 pi^2, a bar compressed to its clamped Euler load).
+// derivadas_estabilidad: c1, c2 and their first two derivatives in t; 0 done, -1 t not finite, 1 t at or
+// past the first pole of the functions (t >= 4 pi^2, a bar compressed to its clamped Euler load).
 [[nodiscard]] int derivadas_estabilidad(double t, DerivadasEstabilidad& d);
 // con_cortante: c1, c2 of a bending plane with shear deformation (Engesser's beam-column, barras_rigidas.h)
-// from the slender bar's at t* and beta, with their derivatives; 0 done, 1 a pole of the shear mode.
+// from the slender bar's at t* and beta, with their derivatives; 0 done, -2 beta negative or not finite, 1
+// a pole of the shear mode.
 [[nodiscard]] int con_cortante(const DerivadasEstabilidad& esbelta, Chorro beta, DerivadasEstabilidad& c);
 // estado_arco: the axial force that agrees with the bending (D = N L0 / EA - W(N, t) solved for N), the end
 // moments at it, G and H (estado untouched unless 0): 0 done; -1 the bar's values, -2 the stretch, -3 a

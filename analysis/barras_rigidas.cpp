@@ -145,11 +145,13 @@ void rigidez_local_barra(const SeccionBarra& s, double L, const CoeficientesFlex
 }
 
 // flexion_barra: the bending coefficients of the two planes of a bar with shear deformation.
-//   s   [in]  moduli and section (E > 0, G >= 0, shear areas and inertias >= 0);  L [in] length, m, > 0
-//   N   [in]  compression, kN (tension negative; 0 the linear bar)
+//   s   [in]  moduli and section (E > 0, G >= 0, shear areas and inertias >= 0, as mrBNRE2 checks them)
+//   L   [in]  length, m, > 0 and finite
+//   N   [in]  compression, kN, finite (tension negative; 0 the linear bar)
 //   a   [out] plane x-y (Iz, Ay);  b [out] plane x-z (Iy, Az): see the header's table
 //   phi [out] on a result 1, L sqrt(|N*| / E I) of the plane whose functions have a pole
-// Returns: 0 done; 1 a pole of the stability functions (at t* or of c4* / (1 + 2 beta c4*)); 2 N >= G As of
+// Returns: 0 done; -2 L, -3 N out of range; 1 a pole of the stability functions (at t* or of c4* / (1 + 2
+// beta c4*)); 2 N >= G As of
 //          a plane with a shear area: the bar shears off under its own axial force. a and b are set only
 //          on 0.
 // Notes:   a plane whose E I is below kInerciaNula of the larger one keeps the linear coefficients with
@@ -161,6 +163,8 @@ void rigidez_local_barra(const SeccionBarra& s, double L, const CoeficientesFlex
 //          effect on the critical load).
 int flexion_barra(const SeccionBarra& s, double L, double N, CoeficientesFlexion& a, CoeficientesFlexion& b,
                   double& phi) {
+    if (!std::isfinite(L) || !(L > 0.0)) return -2;
+    if (!std::isfinite(N)) return -3;
     const double EI_max = std::max(s.E * s.Iy, s.E * s.Iz);
     std::array<CoeficientesFlexion, 2> c;
     const std::array<std::pair<double, double>, 2> planos = {{{s.Iz, s.Ay}, {s.Iy, s.Az}}};
@@ -333,9 +337,13 @@ int mrBNRE2(const BarraRigida& b, const VistasModelo& v, const ColumnasBarraRigi
             break;
         case 1:
             return refusa("    Funciones de estabilidad singulares (phi =" + texto_real(phi) + "), ");
-        default:
+        case -3:
+            return refusa("    Esfuerzo axil no finito (N =" + texto_real(N) + "), ");
+        case 2:
             return refusa("    Compresión no menor que la rigidez a cortante G As (N =" + texto_real(N) +
                           "), ");
+        default:
+            VERIFICA(false, "a bar's length is positive (ejes_barra)");
     }
     Matriz12 K{};
     rigidez_local_barra(s, b.L, flexion_z, flexion_y, K);

@@ -105,8 +105,9 @@ struct ColumnasBarraRigida {
 void rigidez_local_barra(const SeccionBarra& s, double L, const CoeficientesFlexion& a,
                          const CoeficientesFlexion& b, Matriz12& K);
 // flexion_barra: the bending coefficients a (plane x-y: Iz, Ay) and b (plane x-z: Iy, Az) of a bar with
-// shear deformation under the compression N (0: the linear bar); 0 done, 1 a pole of the stability
-// functions (phi := L sqrt(|N*| / E I) of that plane), 2 N at or above a plane's G As.
+// shear deformation under the compression N (0: the linear bar); 0 done, -2 L not positive, -3 N not
+// finite, 1 a pole of the stability functions (phi := L sqrt(|N*| / E I) of that plane), 2 N at or above a
+// plane's G As.
 [[nodiscard]] int flexion_barra(const SeccionBarra& s, double L, double N, CoeficientesFlexion& a,
                                 CoeficientesFlexion& b, double& phi);
 // coeficientes_estabilidad: c1..c4 of a bar with phi = L sqrt(|N| / E I), in compression or tension;

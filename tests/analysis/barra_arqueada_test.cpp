@@ -236,6 +236,24 @@ TEST(estado_arco, RefusesWhatItCannotSolveWithItsOwnStatus) {
     }
 }
 
+// The functions' routines refuse an argument out of range with its own status and leave their output:
+// a t that is not finite (before, it came back as functions that were not numbers, status 0) and a
+// negative or undefined shear share.
+TEST(derivadas_estabilidad, RefusesArgumentsOutOfRange) {
+    prueba::reinicia_todo();
+    analysis::DerivadasEstabilidad d;
+    EXPECT_EQ(analysis::derivadas_estabilidad(std::numeric_limits<double>::quiet_NaN(), d), -1);
+    EXPECT_EQ(analysis::derivadas_estabilidad(-std::numeric_limits<double>::infinity(), d), -1);
+    EXPECT_EQ(d.c1.v, 0.0);
+    ASSERT_EQ(analysis::derivadas_estabilidad(0.0, d), 0);
+    analysis::DerivadasEstabilidad c;
+    EXPECT_EQ(analysis::con_cortante(d, {-0.1}, c), -2);
+    EXPECT_EQ(analysis::con_cortante(d, {std::numeric_limits<double>::quiet_NaN()}, c), -2);
+    EXPECT_EQ(c.c1.v, 0.0);
+    ASSERT_EQ(analysis::con_cortante(d, {0.0}, c), 0);
+    EXPECT_EQ(c.c1.v, 4.0);
+}
+
 // The moving-node state handed to the element stage is one record: the analysis's reset (the start-up
 // state) switches it off and forgets the bars' couplings, as its own reset does.
 TEST(reinicia_estado_nudos_moviles, TheAnalysisResetClearsTheMovingNodeState) {
