@@ -64,7 +64,8 @@ struct SeccionBarra {
 // its columns 1 to 6). The caller checks the sets against the tables.
 [[nodiscard]] SeccionBarra seccion_barra(std::span<const double> prom, int filas_prom, int m,
                                          std::span<const double> proe, int filas_proe, int p);
-// Bending coefficients of one plane: 4, 2, 12, 6 without axial force.
+// Bending coefficients of one plane, its shear deformation included (flexion_barra): 4, 2, 12, 6 without
+// axial force or shear deformation.
 struct CoeficientesFlexion {
     double c1 = 4.0, c2 = 2.0, c3 = 12.0, c4 = 6.0;
 };
