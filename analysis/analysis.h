@@ -48,7 +48,8 @@ struct EstadoAnalisis {
                               //   buffers' memory for the next design's (no fresh pages to touch again)
 };
 extern EstadoAnalisis estado_analisis;
-// reinicia_estado_analisis: the start-up state of the road (motor.cpp).
+// reinicia_estado_analisis: the start-up state of the road and of the moving-node state that the
+// equilibrium on moved nodes hands to the element stage (EstadoNudosMoviles, barra_arqueada.h) (motor.cpp).
 void reinicia_estado_analisis();
 
 }  // namespace analysis

@@ -17,9 +17,11 @@
 //   so that dW/dt = K' t = dM/dN = G: the end forces derive from one potential and the tangent in the
 //   basic deformations is symmetric:
 //       dM = (K + G G^T / H) dt + (G / H) dD,   dN = (G^T dt + dD) / H,   H = L0 / (E A) - W_N
-//   W_N = sum t^T K'' t / 2 is negative without shear deformation (both modes of the stability functions
-//   are concave in t; the axis's stretch adds terms of the order of E I / (EA L0^2)), so H > 0: the
-//   bending softens the bar's axial stiffness. At N = 0 and without shear deformation
+//   W_N = sum t^T K'' t / 2 is negative: each mode's stiffness is the least energy of the bar's bent shapes
+//   with its end rotations, each shape's energy affine in N (the slender bar's and, with shear
+//   deformation, Engesser's beam-column alike), so it is concave in N; the axis's stretch adds terms of the
+//   order of E I / (EA L0^2). So H > 0 (estado_arco checks it): the bending softens the bar's axial
+//   stiffness. At N = 0 and without shear deformation
 //       W = L0 (b1 (t1 + t2)^2 + b2 (t1 - t2)^2) - t^T K t / (2 L0 k),   k = EA / L0
 //   the bowing functions b1 = 1/40, b2 = 1/24 of the cubic bent shape, and the bending stiffness's change
 //   with the axis's length.
@@ -64,6 +66,13 @@ struct EstadoArco {
     std::array<std::array<double, 2>, 2> G{};  // dM/dN of each plane, m
     double H = 0.0;                            // dD/dN at fixed end rotations, m/kN (> 0)
 };
+// The statuses of estado_arco.
+inline constexpr int kArcoBarraFuera = -1;      // EA, L0, an EI or a beta out of range
+inline constexpr int kArcoEstiramiento = -2;    // the stretch not finite or the chord shrunk to nothing
+inline constexpr int kArcoGiro = -3;            // a rotation not finite
+inline constexpr int kArcoSinAxil = 1;          // no axial force of the bar's range bears the deformation
+inline constexpr int kArcoSinConvergencia = 2;  // N not settled within the iterations
+inline constexpr int kArcoRigidezAxil = 3;      // H at the root not positive or not finite
 
 // What the force pass on moved nodes left of each bar for the tangent stiffness: the coupling of its end
 // moments and its axial force (empty entries for the bars it did not form so).
@@ -72,18 +81,34 @@ struct AcoplamientoArco {
     std::array<std::array<double, 2>, 2> G{};  // as in EstadoArco
     double H = 0.0;
 };
-// One entry per element (element e at e - 1), written by the force pass on moved nodes with GFA "FEST",
-// read by the bars' matrices while tangente_arco is true (the moving-node equilibrium of a level, which
-// starts from the entries of the last accepted level; each run starts with none).
-inline std::vector<AcoplamientoArco> acoplamientos_arco;
-inline bool tangente_arco = false;
+// EstadoNudosMoviles: what the equilibrium on moved nodes hands to the element stage and the force pass.
+// Owned by the moving-node equilibrium (no_lineal_equilibrio.cpp), which sets the switches around the
+// stages it runs and keeps its levels' couplings; reinicia_estado_nudos_moviles is the start-up state, and
+// the analysis's reset (reinicia_estado_analisis) calls it.
+struct EstadoNudosMoviles {
+    bool matrices = false;  // the stage forms the tangent of an equilibrium on moved nodes: the bars add the
+                            //   turn of their end shears with the chord (mrBNRE2)
+    bool tangente_arco = false;  // the bars add the coupling of bending and axial force of acoplamientos
+    // One entry per element (element e at e - 1), written by the force pass on moved nodes with GFA "FEST",
+    // read by the bars' matrices while tangente_arco is true (the moving-node equilibrium of a level, which
+    // starts from the entries of the last accepted level; each run starts with none).
+    std::vector<AcoplamientoArco> acoplamientos;
+};
+extern EstadoNudosMoviles estado_nudos_moviles;
+// reinicia_estado_nudos_moviles: switches off, no couplings (barra_arqueada.cpp).
+void reinicia_estado_nudos_moviles();
 
 // --- barra_arqueada.cpp ---
-// derivadas_estabilidad: c1, c2 and their first two derivatives in t; 0 done, 1 t at or past the first
-// pole of the functions (t >= 4 pi^2, a bar compressed to its clamped Euler load).
+// derivadas_estabilidad: c1, c2 and their first two derivatives in t; 0 done, -1 t not finite, 1 t at or
+// past the first pole of the functions (t >= 4 pi^2, a bar compressed to its clamped Euler load).
 [[nodiscard]] int derivadas_estabilidad(double t, DerivadasEstabilidad& d);
+// con_cortante: c1, c2 of a bending plane with shear deformation (Engesser's beam-column, barras_rigidas.h)
+// from the slender bar's at t* and beta, with their derivatives; 0 done, -2 beta negative or not finite, 1
+// a pole of the shear mode.
+[[nodiscard]] int con_cortante(const DerivadasEstabilidad& esbelta, Chorro beta, DerivadasEstabilidad& c);
 // estado_arco: the axial force that agrees with the bending (D = N L0 / EA - W(N, t) solved for N), the end
-// moments at it, G and H; 0 done, 1 no axial force of the bar's range bears it (estado untouched).
+// moments at it, G and H (estado untouched unless 0): 0 done; -1 the bar's values, -2 the stretch, -3 a
+// rotation out of range; 1 no axial force of the bar's range bears it; 2 N not settled; 3 H not positive.
 [[nodiscard]] int estado_arco(const BarraArco& b, double estiramiento,
                               const std::array<std::array<double, 2>, 2>& giros, EstadoArco& estado);
 // suma_acoplamiento_arco: adds to the local tangent K (full 12 x 12) the coupling of a bar's bending and

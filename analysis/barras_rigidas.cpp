@@ -123,21 +123,18 @@ int ejes_barra(const Punto& X1, const Punto& X2, const Punto& X3, std::span<doub
     return 0;
 }
 
-// rigidez_local_barra: the local stiffness of a rigid-jointed bar with shear deformation.
+// rigidez_local_barra: the local stiffness of a rigid-jointed bar.
 //   s [in] moduli and section;  L [in] length, m, > 0
-//   a [in] bending coefficients of plane x-y (about z, Iz);  b [in] of plane x-z (about y, Iy)
-//   K [out] the full 12 x 12 matrix (see the header's table); Phi = c3 E I / (L^2 G As), 0 when G As is 0
+//   a [in] bending coefficients of plane x-y (about z, Iz);  b [in] of plane x-z (about y, Iy), both with
+//          their shear deformation (flexion_barra)
+//   K [out] the full 12 x 12 matrix (see the header's table)
 void rigidez_local_barra(const SeccionBarra& s, double L, const CoeficientesFlexion& a,
                          const CoeficientesFlexion& b, Matriz12& K) {
     K.fill(0.0);
-    const double EIz = s.E * s.Iz / (L * L), EIy = s.E * s.Iy / (L * L);  // kN
-    const double phi_y = s.G * s.Ay != 0.0 ? a.c3 * EIz / (s.G * s.Ay) : 0.0;
-    const double phi_z = s.G * s.Az != 0.0 ? b.c3 * EIy / (s.G * s.Az) : 0.0;
-    const double Cz = EIz / (1.0 + phi_y), Cy = EIy / (1.0 + phi_z);
+    const double Cz = s.E * s.Iz / (L * L), Cy = s.E * s.Iy / (L * L);  // kN
     const double axil = s.E * s.A / L, torsion = s.G * s.Ix / L;
     const double vz = a.c3 * Cz / L, mz = a.c4 * Cz, vy = b.c3 * Cy / L, my = b.c4 * Cy;  // shear terms
-    const double gy = (b.c1 + phi_z) * Cy * L, hy = (b.c2 - phi_z) * Cy * L;              // rotation terms
-    const double gz = (a.c1 + phi_y) * Cz * L, hz = (a.c2 - phi_y) * Cz * L;
+    const double gy = b.c1 * Cy * L, hy = b.c2 * Cy * L, gz = a.c1 * Cz * L, hz = a.c2 * Cz * L;  // rotation
     const std::initializer_list<Entrada> entradas = {
         {1, 1, axil}, {7, 7, axil}, {1, 7, -axil}, {4, 4, torsion}, {10, 10, torsion}, {4, 10, -torsion},
         {2, 2, vz},   {8, 8, vz},   {2, 8, -vz},   {2, 6, mz},      {2, 12, mz},       {6, 8, -mz},
@@ -145,6 +142,50 @@ void rigidez_local_barra(const SeccionBarra& s, double L, const CoeficientesFlex
         {3, 9, -vy},  {3, 5, -my},  {3, 11, -my},  {5, 9, my},      {9, 11, my},       {5, 5, gy},
         {11, 11, gy}, {5, 11, hy}};
     for (const auto& [i, j, valor] : entradas) pon(K, i, j, valor);
+}
+
+// flexion_barra: the bending coefficients of the two planes of a bar with shear deformation.
+//   s   [in]  moduli and section (E > 0, G >= 0, shear areas and inertias >= 0, as mrBNRE2 checks them)
+//   L   [in]  length, m, > 0 and finite
+//   N   [in]  compression, kN, finite (tension negative; 0 the linear bar)
+//   a   [out] plane x-y (Iz, Ay);  b [out] plane x-z (Iy, Az): see the header's table
+//   phi [out] on a result 1, L sqrt(|N*| / E I) of the plane whose functions have a pole
+// Returns: 0 done; -2 L, -3 N out of range; 1 a pole of the stability functions (at t* or of c4* / (1 + 2
+// beta c4*)); 2 N >= G As of
+//          a plane with a shear area: the bar shears off under its own axial force. a and b are set only
+//          on 0.
+// Notes:   a plane whose E I is below kInerciaNula of the larger one keeps the linear coefficients with
+//          its shear deformation (t = 0); a zero shear area (or G) has no shear deformation (beta = 0).
+//          Derivation: the energy E I psi'^2 / 2 + G As (v' - psi)^2 / 2 - N v'^2 / 2 of the section's turn
+//          psi and the deflection v from the chord, minimised with the ends given: the moment obeys
+//          m'' + (N* / E I) m = 0, and the ends turn by the slender bar's rotations at N* plus the shear's
+//          (m1 + m2) / (L G As) (Timoshenko & Gere, Theory of Elastic Stability, on the shearing force's
+//          effect on the critical load).
+int flexion_barra(const SeccionBarra& s, double L, double N, CoeficientesFlexion& a, CoeficientesFlexion& b,
+                  double& phi) {
+    if (!std::isfinite(L) || !(L > 0.0)) return -2;
+    if (!std::isfinite(N)) return -3;
+    const double EI_max = std::max(s.E * s.Iy, s.E * s.Iz);
+    std::array<CoeficientesFlexion, 2> c;
+    const std::array<std::pair<double, double>, 2> planos = {{{s.Iz, s.Ay}, {s.Iy, s.Az}}};
+    for (std::size_t k = 0; k < 2; ++k) {
+        const double EI = s.E * planos[k].first, GAs = s.G * planos[k].second;
+        const double t = EI > kInerciaNula * EI_max ? N * L * L / EI : 0.0;
+        const double beta = GAs > 0.0 ? EI / (L * L * GAs) : 0.0;
+        const double divisor = t == 0.0 ? 1.0 : 1.0 - beta * t;  // 1 - N / G As
+        if (!(divisor > 0.0)) return 2;
+        const double t_esbelta = t / divisor;
+        phi = std::sqrt(std::abs(t_esbelta));
+        CoeficientesFlexion esbelta;
+        DerivadasEstabilidad con;
+        if (coeficientes_estabilidad(phi, t_esbelta > 0.0, esbelta) != 0 ||
+            con_cortante({{esbelta.c1}, {esbelta.c2}}, {beta}, con) != 0)
+            return 1;
+        c[k] = {con.c1.v, con.c2.v, 2.0 * (con.c1.v + con.c2.v) - t, con.c1.v + con.c2.v};
+    }
+    a = c[0];
+    b = c[1];
+    return 0;
 }
 
 SeccionBarra seccion_barra(std::span<const double> prom, int filas_prom, int m, std::span<const double> proe,
@@ -240,11 +281,12 @@ int condensa_grado(Matriz12& K, int i, std::span<double> f) {
 //   fallo [in,out] set to 1 when a released degree of freedom has no stiffness (the bar is completed)
 // Blocks:  reads NPM, NPG and GFA.
 // Returns: 0 done; 1 a material or property set out of range, E <= 0, G < 0, A <= 0, a negative shear
-//          area or inertia, or a pole of the stability functions (errors-file lines, columns untouched).
-// Notes:   with GFA "FEST" and |N| L2 > 1e-6 max(E Iy, E Iz) the bending coefficients of each plane are the
-//          stability functions of phi = L sqrt(|N| / E I) (4, 2, 12, 6 for an E I about 0); with "MRG" the
-//          elastic matrix plus the linear geometric stiffness. A release without stiffness zeroes its row
-//          and column.
+//          area or inertia, a pole of the stability functions, or a compression at or above a plane's
+//          G As (errors-file lines, columns untouched).
+// Notes:   with GFA "FEST" and |N| L2 > 1e-6 max(E Iy, E Iz) the bending coefficients of each plane are those
+//          of the beam-column with shear deformation under N (flexion_barra; the linear ones for an E I
+//          about 0); with "MRG" the linear ones plus the linear geometric stiffness. A release without
+//          stiffness zeroes its row and column.
 int mrBNRE2(const BarraRigida& b, const VistasModelo& v, const ColumnasBarraRigida& c, int& fallo) {
     const auto& modelo = model::estado_modelo;
     if (b.m < 1 || b.m > modelo.NPM || b.p < 1 || b.p > modelo.NPG) {
@@ -283,18 +325,25 @@ int mrBNRE2(const BarraRigida& b, const VistasModelo& v, const ColumnasBarraRigi
 
     const double N = (b.P1 + b.P2) / 2.0;  // compression, kN
     const std::string_view gfa = store::params_analisis.GFA.vista();
-    CoeficientesFlexion flexion_z, flexion_y;
     const double EI_max = std::max(s.E * s.Iy, s.E * s.Iz);
     // The axial force is weighed by the bar's Euler scale EI / L2, so the switch is the same in any unit
     // of length (against EI alone a model in millimetres never took the stability functions).
-    if (store::iguales(gfa, "FEST") && EI_max > 0.0 && std::abs(N) * b.L * b.L / EI_max > kEsfuerzoRelativo) {
-        for (auto [I, coeficientes] : {std::pair{s.Iz, &flexion_z}, std::pair{s.Iy, &flexion_y}}) {
-            const double EI = s.E * I;
-            if (!(EI > kInerciaNula * EI_max)) continue;
-            const double phi = b.L * std::sqrt(std::abs(N) / EI);
-            if (coeficientes_estabilidad(phi, N > 0.0, *coeficientes) != 0)
-                return refusa("    Funciones de estabilidad singulares (phi =" + texto_real(phi) + "), ");
-        }
+    const bool estabilidad =
+        store::iguales(gfa, "FEST") && EI_max > 0.0 && std::abs(N) * b.L * b.L / EI_max > kEsfuerzoRelativo;
+    CoeficientesFlexion flexion_z, flexion_y;
+    double phi = 0.0;
+    switch (flexion_barra(s, b.L, estabilidad ? N : 0.0, flexion_z, flexion_y, phi)) {
+        case 0:
+            break;
+        case 1:
+            return refusa("    Funciones de estabilidad singulares (phi =" + texto_real(phi) + "), ");
+        case -3:
+            return refusa("    Esfuerzo axil no finito (N =" + texto_real(N) + "), ");
+        case 2:
+            return refusa("    Compresión no menor que la rigidez a cortante G As (N =" + texto_real(N) +
+                          "), ");
+        default:
+            VERIFICA(false, "a bar's length is positive (ejes_barra)");
     }
     Matriz12 K{};
     rigidez_local_barra(s, b.L, flexion_z, flexion_y, K);
@@ -325,10 +374,11 @@ int mrBNRE2(const BarraRigida& b, const VistasModelo& v, const ColumnasBarraRigi
     Matriz12 giro{};
     suma_giro_cortantes(giro, b.Vy, b.Vz, b.L);
     // on moved nodes the coupling of the bending and the axial force that the force pass solved together
-    if (tangente_arco && store::iguales(gfa, "FEST") && b.e >= 1 &&
-        std::cmp_less_equal(b.e, acoplamientos_arco.size()) &&
-        acoplamientos_arco[static_cast<std::size_t>(b.e - 1)].valido)
-        suma_acoplamiento_arco(giro, acoplamientos_arco[static_cast<std::size_t>(b.e - 1)], b.L, s.E * s.A);
+    const auto& acoplamientos = estado_nudos_moviles.acoplamientos;
+    if (estado_nudos_moviles.tangente_arco && store::iguales(gfa, "FEST") && b.e >= 1 &&
+        std::cmp_less_equal(b.e, acoplamientos.size()) &&
+        acoplamientos[static_cast<std::size_t>(b.e - 1)].valido)
+        suma_acoplamiento_arco(giro, acoplamientos[static_cast<std::size_t>(b.e - 1)], b.L, s.E * s.A);
     Matriz12 KT{};
     for (int r = 1; r <= 12; ++r)
         for (int B = 0; B < 4; ++B)

@@ -8,11 +8,19 @@
 //   direction of (a.a) b - (a.b) a; z = x cross y. R (3 x 3, by columns like ST) has the local axes as
 //   rows: local = R global; T = diag(R, R, R, R).
 // - Full 12 x 12 matrices (Matriz12) by columns: entry (i, j) at (j - 1) 12 + i - 1.
-// - Local stiffness with shear deformation (Phi = c3 E I / (L^2 G As)) and bending coefficients c1..c4
-//   (4, 2, 12, 6 for a linear bar; stability functions of the compression N with GFA "FEST"):
-//       (1,1)=(7,7)=EA/L  (4,4)=(10,10)=G Ix/L  (2,2)=(8,8)=c3 Cz/L  (2,6)=(2,12)=c4 Cz  (6,6)=(c1+Phiy)Cz L
-//       (6,12)=(c2-Phiy)Cz L  (3,3)=(9,9)=c3 Cy/L  (3,5)=(3,11)=-c4 Cy  (5,5)=(c1+Phiz)Cy L ...
-//   with Cz = (E Iz / L^2)/(1 + Phiy), Cy = (E Iy / L^2)/(1 + Phiz) (the negative partners as usual).
+// - Local stiffness from the bending coefficients c1..c4 of each plane, shear deformation included:
+//       (1,1)=(7,7)=EA/L  (4,4)=(10,10)=G Ix/L  (2,2)=(8,8)=c3 Cz/L  (2,6)=(2,12)=c4 Cz  (6,6)=c1 Cz L
+//       (6,12)=c2 Cz L  (3,3)=(9,9)=c3 Cy/L  (3,5)=(3,11)=-c4 Cy  (5,5)=c1 Cy L ...
+//   with Cz = E Iz / L^2, Cy = E Iy / L^2 (the negative partners as usual). The coefficients are those of
+//   the beam-column with shear deformation (Engesser's: the shear strain is the transverse force across
+//   the bent axis over G As) under the compression N, t = N L^2 / E I, beta = E I / (L^2 G As):
+//       c1 - c2 = (c1 - c2)*,   c4 = c1 + c2 = c4* / (1 + 2 beta c4*),   c3 = 2 c4 - t
+//   (* the slender bar's stability functions at t* = t / (1 - beta t), the compression N / (1 - N / G As);
+//   4, 2, 12, 6 at t = 0). The shear flexibility softens only the mode in which the bar carries shear
+//   (c1 + c2), and the axial force's turn with the chord, the -t in c3, stays outside it. Without axial
+//   force these are (4 + Phi) / (1 + Phi), (2 - Phi) / (1 + Phi), 12 / (1 + Phi), 6 / (1 + Phi), Phi =
+//   12 beta; as G As grows they tend to the slender bar's. They are exact for the beam-column, so a column's
+//   critical load is Engesser's P_E / (1 + P_E / G As) in any mesh.
 //   With GFA "MRG" the elastic matrix gets the linear geometric stiffness -(N / L) G of the beam-column
 //   (6/5, L/10, 2L^2/15, -L^2/30 in each bending plane).
 // - End releases: a code of up to six decimal digits per end, one per local degree of freedom (100000
@@ -56,7 +64,8 @@ struct SeccionBarra {
 // its columns 1 to 6). The caller checks the sets against the tables.
 [[nodiscard]] SeccionBarra seccion_barra(std::span<const double> prom, int filas_prom, int m,
                                          std::span<const double> proe, int filas_proe, int p);
-// Bending coefficients of one plane: 4, 2, 12, 6 without axial force.
+// Bending coefficients of one plane, its shear deformation included (flexion_barra): 4, 2, 12, 6 without
+// axial force or shear deformation.
 struct CoeficientesFlexion {
     double c1 = 4.0, c2 = 2.0, c3 = 12.0, c4 = 6.0;
 };
@@ -83,7 +92,7 @@ struct ColumnasBarraRigida {
 // MRBNRE = Matrices de Rigidez de Barras de Nudos Rígidos en el Espacio: the matrices of one group.
 [[nodiscard]] int MRBNRE(const GrupoElementos& g);
 // mrBNRE2: RIL, STRI and RIG of one bar from its ST column (RIG with the turn of the end shears Vy, Vz and,
-// on moved nodes with "FEST", the coupling of bending and axial force of acoplamientos_arco);
+// on moved nodes with "FEST", the coupling of bending and axial force of estado_nudos_moviles);
 // 0 done, 1 a data error (errors file);
 // fallo := 1 when a released degree of freedom has no stiffness.
 [[nodiscard]] int mrBNRE2(const BarraRigida& b, const VistasModelo& v, const ColumnasBarraRigida& c,
@@ -92,10 +101,16 @@ struct ColumnasBarraRigida {
 // 0 done, 1 the nodes coincide (L^2 <= 1e-20), 2 the reference point lies on the bar's axis.
 [[nodiscard]] int ejes_barra(const Punto& X1, const Punto& X2, const Punto& X3, std::span<double> R,
                              double& L);
-// rigidez_local_barra: the local stiffness K (full) with shear deformation and the bending coefficients
-// a (plane x-y, about z, Iz) and b (plane x-z, about y, Iy).
+// rigidez_local_barra: the local stiffness K (full) from the bending coefficients a (plane x-y, about z,
+// Iz) and b (plane x-z, about y, Iy), shear deformation included (flexion_barra).
 void rigidez_local_barra(const SeccionBarra& s, double L, const CoeficientesFlexion& a,
                          const CoeficientesFlexion& b, Matriz12& K);
+// flexion_barra: the bending coefficients a (plane x-y: Iz, Ay) and b (plane x-z: Iy, Az) of a bar with
+// shear deformation under the compression N (0: the linear bar); 0 done, -2 L not positive, -3 N not
+// finite, 1 a pole of the stability functions (phi := L sqrt(|N*| / E I) of that plane), 2 N at or above a
+// plane's G As.
+[[nodiscard]] int flexion_barra(const SeccionBarra& s, double L, double N, CoeficientesFlexion& a,
+                                CoeficientesFlexion& b, double& phi);
 // coeficientes_estabilidad: c1..c4 of a bar with phi = L sqrt(|N| / E I), in compression or tension;
 // 0 done, 1 the determinant of the stability functions is about 0 (the bar's matrix is singular).
 [[nodiscard]] int coeficientes_estabilidad(double phi, bool compresion, CoeficientesFlexion& c);

@@ -230,10 +230,14 @@ int ejes_locales(const VistasCarga& v, const GrupoCargado& grupo, const DatosRig
 }
 
 // rigidez_local: RILO, the linear local stiffness with shear deformation (bending coefficients 4, 2, 12,
-// 6; phi = 12 E I / (G As L^2), 0 when G As is 0), from the bar's material and property set.
+// 6 softened by Phi = 12 E I / (G As L^2), 0 when G As is 0), from the bar's material and property set.
 void rigidez_local(const VistasCarga& v, const Barra& barra, Matriz12& RILO) {
     const SeccionBarra s = seccion_barra(v.prom, v.filas_prom, barra.m, v.proe, v.filas_proe, barra.p);
-    rigidez_local_barra(s, barra.L, CoeficientesFlexion{}, CoeficientesFlexion{}, RILO);
+    CoeficientesFlexion a, b;
+    double phi = 0.0;
+    VERIFICA(flexion_barra(s, barra.L, 0.0, a, b, phi) == 0,
+             "a bar without axial force has its coefficients");
+    rigidez_local_barra(s, barra.L, a, b, RILO);
 }
 
 // condensa_liberaciones: for end 1 then end 2, degree of freedom by degree of freedom from u to θz, each

@@ -12,6 +12,7 @@
 #include <limits>
 #include <utility>
 
+#include "analysis/barra_arqueada.h"
 #include "analysis/barras_articuladas.h"
 #include "analysis/barras_rigidas.h"
 #include "analysis/elementos_planos.h"
@@ -357,7 +358,7 @@ int mrELEMS() {
     const auto& modelo = model::estado_modelo;
     GrupoElementos plantilla;
     plantilla.geometrica = rigidez_geometrica_activa() ? 1 : 0;
-    plantilla.moviles = matrices_nudos_moviles;
+    plantilla.moviles = estado_nudos_moviles.matrices;
     if (plantilla.geometrica != 0 && !store::EXISTE_B(kEsfA)) {
         auto& l = store::texto_mensajes.lineas;
         l[1] = " *** ATENCION en análisis";

@@ -90,11 +90,6 @@ struct GrupoElementos {
     bool moviles = false;  // the matrices are the tangent on moved nodes (the bars' forces turn with them)
 };
 
-// True while the stage forms the tangent stiffness of an equilibrium on moved nodes: the bars then add
-// the turn of their end shears with the chord (mrBNRE2). Set by the moving-node equilibrium around the
-// stage and false otherwise.
-inline bool matrices_nudos_moviles = false;
-
 // --- matrices_elementos.cpp: the stage ---
 // mrELEMS = Matrices de Rigidez de los ELEMentoS: the element matrices of every group, to IERI or the store.
 [[nodiscard]] int mrELEMS();

@@ -10,13 +10,17 @@
 #include <vector>
 
 #include "analysis/banda.h"
+#include "analysis/barra_arqueada.h"
 #include "model/model.h"
 #include "platform/fileio/copias.h"
 #include "store/store.h"
 
 namespace analysis {
 
-void reinicia_estado_analisis() { estado_analisis = {}; }
+void reinicia_estado_analisis() {
+    estado_analisis = {};
+    reinicia_estado_nudos_moviles();
+}
 void reinicia_modulos_motor() {
     modulos_motor = modulos_lineales();
     reinicia_ganchos_no_lineal();

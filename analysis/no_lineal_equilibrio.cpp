@@ -104,13 +104,13 @@ class FactorDelPaso {
     double guardado_;
 };
 
-// A switch of the element stage on while one lives, off on every way out. matrices_nudos_moviles: the bars
-// add the turn of their end shears with the chord, the derivative of the force pass on moved nodes that the
-// element forces lack; it serves the stiffness of a level's equilibrium, whose pivots decide the level (the
-// iterations keep the stiffness without it: near a bifurcation its coupling of the axial corrections into
-// the buckling mode, from the forces of the iterate before, keeps them from converging). tangente_arco: the
-// bars add the coupling of their bending and axial force that the force pass on moved nodes left
-// (acoplamientos_arco), the derivative of the axial force that agrees with the bending, which makes the
+// A switch of the element stage (EstadoNudosMoviles) on while one lives, off on every way out. matrices: the
+// bars add the turn of their end shears with the chord, the derivative of the force pass on moved nodes that
+// the element forces lack; it serves the stiffness of a level's equilibrium, whose pivots decide the level
+// (the iterations keep the stiffness without it: near a bifurcation its coupling of the axial corrections
+// into the buckling mode, from the forces of the iterate before, keeps them from converging). tangente_arco:
+// the bars add the coupling of their bending and axial force that the force pass on moved nodes left
+// (acoplamientos), the derivative of the axial force that agrees with the bending, which makes the
 // corrections Newton's near a column's buckling load.
 class Encendida {
   public:
@@ -388,9 +388,9 @@ Equilibrio equilibrio_movil(EstadoNiveles& niveles, const NombresCaso& caso, con
     // without the geometric stiffness the factor lacks the turn of the axial forces with the nodes, which
     // its corrections would have to make up for: each iterate factorises its own stiffness, as in Newton
     Correcciones c(medida, reutiliza, !geometrica);
-    const Encendida arco(tangente_arco);
+    const Encendida arco(estado_nudos_moviles.tangente_arco);
     // the couplings of a level not accepted belong to its last iterate, not to the state it starts from
-    if (!reutiliza) acoplamientos_arco = niveles.acoplamientos_aceptados;
+    if (!reutiliza) estado_nudos_moviles.acoplamientos = niveles.acoplamientos_aceptados;
     bool convergido = false;
     double primera = 0.0;                    // the first correction's largest value
     std::vector<double> prediccion;          // the displacements after the first correction
@@ -454,7 +454,7 @@ Equilibrio equilibrio_movil(EstadoNiveles& niveles, const NombresCaso& caso, con
     // stiffness there: its pivots decide the level
     if (const Equilibrio m = mueve_nudos(caso, nivel.caso); m != Equilibrio::aceptado) return m;
     {
-        const Encendida tangente_movil(matrices_nudos_moviles);
+        const Encendida tangente_movil(estado_nudos_moviles.matrices);
         if (const Equilibrio f = factoriza(niveles.cuentas, geometrica); f != Equilibrio::aceptado) return f;
     }
     // the step's way against the tangents at its ends: while the stiffness changes little within a step,
@@ -491,7 +491,7 @@ Equilibrio equilibrio_movil(EstadoNiveles& niveles, const NombresCaso& caso, con
     if (copia(caso.es, kEsfA) != 0) return Equilibrio::irrecuperable;
     niveles.flexibilidad_secante = flexibilidad;
     niveles.desplazamiento_secante = desplazamiento;
-    niveles.acoplamientos_aceptados = acoplamientos_arco;
+    niveles.acoplamientos_aceptados = estado_nudos_moviles.acoplamientos;
     return Equilibrio::aceptado;
 }
 

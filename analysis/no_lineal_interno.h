@@ -107,7 +107,7 @@ inline constexpr double kPasoMinimo = 1e-6;
 struct EstadoNiveles {
     explicit EstadoNiveles(CuentasNoLineal& cuentas_corrida) : cuentas(cuentas_corrida) {
         cuentas = {};
-        acoplamientos_arco.clear();  // the bars' couplings of another run
+        estado_nudos_moviles.acoplamientos.clear();  // the bars' couplings of another run
     }
     CuentasNoLineal& cuentas;  // the work of the run's levels
     // The factorisation of the structure's stiffness that the job files hold, kept from one level to the
@@ -126,8 +126,8 @@ struct EstadoNiveles {
     // load.
     double desplazamiento_secante = 0.0;
     // The bars' couplings of bending and axial force at the last accepted equilibrium on moved nodes
-    // (acoplamientos_arco as its force pass left them): a level that starts from that state forms its first
-    // stiffness with them.
+    // (estado_nudos_moviles.acoplamientos as its force pass left them): a level that starts from that state
+    // forms its first stiffness with them.
     std::vector<AcoplamientoArco> acoplamientos_aceptados;
 };
 // equilibrio_nivel: the second-order equilibrium of the structure under the level's load, from the state

@@ -4,7 +4,7 @@
 // Called by the analysis driver as the modules "ESFU" and "TENS" (and by the non-linear analysis); calls
 // TensionesPuntosEPTD, MTENU, the element query, the store, the file manager and the message routines.
 // Store: reads IGRU, DEnn, FAnn/NAnn, FRnn/NRnn, IEnn, ML, STRI, DBST, DBNE, NUDI, COOR_0 and (moved nodes,
-// GFA "FEST") PROM and PROE, where it also writes the bars' acoplamientos_arco;
+// GFA "FEST") PROM and PROE, where it also writes the bars' couplings (EstadoNudosMoviles);
 // writes ESnn, TEnn (and TNnn through MTENU). Blocks: EstadoModelo (NE, NGE, NECS, NEQ, NBLOX, plane flags),
 // ParamsAnalisis.TIPAN and GFA, EstadoNoLineal.DFAC, IESTADO.
 #include <algorithm>
@@ -275,22 +275,25 @@ double fila_stri(std::span<const double> stri, const std::array<double, 12>& u, 
 }
 
 // fuerzas_arco: the local end forces of a rigid-jointed bar on moved nodes with the stability functions,
-// its axial force solved with its bending (estado_arco), so that both agree; false when the bar's matrix
-// releases an axial or a shear degree of freedom (the forces are then its matrix's) or no axial force
-// bears the deformation.
+// its axial force solved with its bending (estado_arco), so that both agree.
 //   stri [in] the bar's STRI (its released degrees of freedom are its null rows; torsion is taken from it)
 //   st   [in] its local axes;  s [in] its section;  L0 [in] initial chord length, m;  D [in] stretch, m
 //   u    [in] its deformation (deformacion_barra);  f [out] the 12 local end forces;  a [out] its G and H
-bool fuerzas_arco(std::span<const double> stri, std::span<const double> st, const SeccionBarra& s, double L0,
-                  double D, const std::array<double, 12>& u, std::array<double, 12>& f, AcoplamientoArco& a) {
+//   arqueada [out] false when the bar's matrix releases an axial or a shear degree of freedom: its forces
+//            are then its matrix's (f and a untouched)
+// Returns: 0 done; otherwise estado_arco's status (kArco..., barra_arqueada.h), f and a untouched.
+int fuerzas_arco(std::span<const double> stri, std::span<const double> st, const SeccionBarra& s, double L0,
+                 double D, const std::array<double, 12>& u, std::array<double, 12>& f, AcoplamientoArco& a,
+                 bool& arqueada) {
     const auto nula = [&](int fila) {
         for (int k = 1; k <= 12; ++k)
             if (stri[static_cast<std::size_t>((k - 1) * 12 + fila - 1)] != 0.0) return false;
         return true;
     };
     const double L = L0 + D, EIz = s.E * s.Iz, EIy = s.E * s.Iy;
-    if (nula(1) || nula(7) || (EIz > 0.0 && (nula(2) || nula(8))) || (EIy > 0.0 && (nula(3) || nula(9))))
-        return false;
+    arqueada =
+        !(nula(1) || nula(7) || (EIz > 0.0 && (nula(2) || nula(8))) || (EIy > 0.0 && (nula(3) || nula(9))));
+    if (!arqueada) return 0;
     const auto beta = [&](double EI, double As) { return s.G * As > 0.0 ? EI / (L0 * L0 * s.G * As) : 0.0; };
     const BarraArco barra{s.E * s.A,
                           L0,
@@ -303,7 +306,7 @@ bool fuerzas_arco(std::span<const double> stri, std::span<const double> st, cons
     const std::array<std::array<double, 2>, 2> giros = {
         {{local(2, 3), local(2, 9)}, {local(1, 3), local(1, 9)}}};
     EstadoArco e;
-    if (estado_arco(barra, D, giros, e) != 0) return false;
+    if (const int estado = estado_arco(barra, D, giros, e); estado != 0) return estado;
     const auto& [Mz, My] = e.M;
     f[0] = -e.N;
     f[6] = e.N;
@@ -318,21 +321,42 @@ bool fuerzas_arco(std::span<const double> stri, std::span<const double> st, cons
     f[5] = Mz[0];
     f[11] = Mz[1];
     a = {true, e.G, e.H};
-    return true;
+    return 0;
+}
+
+// The line that names why a bar's axial force could not be solved with its bending (estado_arco's status).
+std::string causa_arco(int estado) {
+    switch (estado) {
+        case kArcoBarraFuera:
+            return "    Su area, longitud, inercias o areas a cortante estan fuera de rango";
+        case kArcoEstiramiento:
+            return "    Su alargamiento no es finito o anula su longitud";
+        case kArcoGiro:
+            return "    Sus giros no son finitos";
+        case kArcoSinAxil:
+            return "    Esta comprimida mas alla de su propia carga de pandeo";
+        case kArcoSinConvergencia:
+            return "    Su esfuerzo axil no converge";
+        default:
+            return "    Su rigidez axial con la flexion no es positiva";
+    }
 }
 
 // esfuerzos_barras_rigidas: the twelve local end forces of every rigid-jointed bar of a group (on moved
 // nodes, of the bar's deformation: deformacion_barra; with GFA "FEST" its axial force agrees with its
-// bending, fuerzas_arco, which leaves the coupling of the two for the tangent in acoplamientos_arco).
+// bending, fuerzas_arco, which leaves the coupling of the two for the tangent in
+// estado_nudos_moviles.acoplamientos).
 // Returns: 0 done; 1 a block read failure, an out-of-order load list, or (moved nodes) the initial chords
-//          missing.
+//          missing, or ("FEST") a bar whose axial force could not be solved with its bending, its cause said
+//          in the errors file (estado_arco's status): the pass never falls back to its matrix's forces.
 int esfuerzos_barras_rigidas(const CasoPaso& c, BloquesGrupo& b, int grupo, int primero, int ultimo,
                              CargasEquivalentes& q) {
     const double factor = factor_cargas();
     std::vector<BarraInicial> cuerdas;
     if (cuerdas_iniciales(c, grupo, primero, ultimo, cuerdas) != 0) return 1;
     const bool arco = c.nudos_moviles && store::iguales(store::params_analisis.GFA.vista(), "FEST");
-    if (arco) acoplamientos_arco.resize(static_cast<std::size_t>(std::max(model::estado_modelo.NE, 0)));
+    auto& acoplamientos = estado_nudos_moviles.acoplamientos;
+    if (arco) acoplamientos.resize(static_cast<std::size_t>(std::max(model::estado_modelo.NE, 0)));
     std::array<double, 12> u{}, f{};
     for (int e = primero; e <= ultimo; ++e) {
         int s = 0;
@@ -345,13 +369,25 @@ int esfuerzos_barras_rigidas(const CasoPaso& c, BloquesGrupo& b, int grupo, int 
             const BarraInicial& inicial = cuerdas[static_cast<std::size_t>(e - primero)];
             const double D = estiramiento(inicial.cuerda, {u[6] - u[0], u[7] - u[1], u[8] - u[2]});
             deformacion_barra(u, {st[0], st[3], st[6]}, inicial.cuerda);
-            if (arco && e <= std::ssize(acoplamientos_arco)) {
-                AcoplamientoArco& a = acoplamientos_arco[static_cast<std::size_t>(e - 1)];
+            if (arco && e <= std::ssize(acoplamientos)) {
+                AcoplamientoArco& a = acoplamientos[static_cast<std::size_t>(e - 1)];
                 SeccionBarra seccion;
                 a = {};
-                arqueada = seccion_inicial(inicial, seccion) &&
-                           fuerzas_arco(stri, st, seccion, std::sqrt(punto(inicial.cuerda, inicial.cuerda)),
-                                        D, u, f, a);
+                if (!seccion_inicial(inicial, seccion)) {
+                    error_paso(c.texto, {"    Falta informacion de material o propiedades del elemento" +
+                                         entero11(e)});
+                    return 1;
+                }
+                if (const int estado =
+                        fuerzas_arco(stri, st, seccion, std::sqrt(punto(inicial.cuerda, inicial.cuerda)), D,
+                                     u, f, a, arqueada);
+                    estado != 0) {
+                    error_paso(c.texto,
+                               {"    No se halla el esfuerzo axil que concuerda con la flexion",
+                                "    del elemento" + entero11(e) + " (estado" + entero11(estado) + ")",
+                                causa_arco(estado)});
+                    return 1;
+                }
             }
         }
         if (!arqueada)

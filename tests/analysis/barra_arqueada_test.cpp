@@ -10,8 +10,10 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
+#include "analysis/analysis.h"
 #include "tests/model/modelo_prueba.h"
 
 namespace {
@@ -151,6 +153,125 @@ TEST(estado_arco, TangentIsTheChangeOfTheForces) {
             for (std::size_t i = 0; i < j; ++i)
                 EXPECT_NEAR(T[i][j], T[j][i], 1e-5 * (std::abs(T[i][j]) + std::abs(T[j][i])) + 1e-3);
         }
+    }
+}
+
+// A shear-flexible bar (Timoshenko's beam, shear strain Q / G As) bent by equal end rotations t, t relative
+// to its chord and free of axial force: its end moments are the linear beam's 6 E I t / (L (1 + 12 beta)),
+// beta = E I / (L^2 G As), and the moment falls linearly along it, so its axis's slope is the slender
+// beam's under the same moment, (M / E I)(x - x^2 / L - L / 6), and the axis shortens its chord by
+// W = (1/2) integral of the slope squared = M^2 L^3 / (360 E I^2) = L t^2 / (10 (1 + 12 beta)^2) (the slender
+// bar's bowing function 1/40 at beta = 0). A chord shortened by that carries no axial force; the terms of
+// the axis's stretch are of the order of 10 E I (1 + 12 beta) / (EA L^2) = 3.3e-8 of it at most. Its chord
+// stretched to 0.9 of its pinned load (Engesser's P_E / (1 + P_E / G As)) and bent, the bowing takes a part
+// of the chord's shortening (less compression) and softens its axial stiffness: H > L / EA.
+// Before, the shear factor divided the bars' P-delta term too, and the solve found no axial force for the
+// bent bar (status 1) with beta = 0.03 already.
+TEST(estado_arco, ShearFlexibleArcShortensItsChordByItsAxisSlope) {
+    prueba::reinicia_todo();
+    constexpr double L = 2.0, EI = 1000.0, EA = 1e12, t = 0.01;
+    for (const double beta : {0.03, 0.2, 1.0}) {
+        SCOPED_TRACE(beta);
+        const analysis::BarraArco barra{
+            EA, L, {{analysis::PlanoArco{EI, beta}, analysis::PlanoArco{EI, beta}}}};
+        const double W = L * t * t / (10.0 * (1.0 + 12.0 * beta) * (1.0 + 12.0 * beta));
+        analysis::EstadoArco e;
+        ASSERT_EQ(analysis::estado_arco(barra, -W, {{{t, t}, {0.0, 0.0}}}, e), 0);
+        EXPECT_NEAR(e.N, 0.0, 1e-6 * EA * W / L);
+        const double M = 6.0 * EI * t / (L * (1.0 + 12.0 * beta));
+        EXPECT_NEAR(e.M[0][0], M, 1e-6 * M);
+        EXPECT_NEAR(e.M[0][1], M, 1e-6 * M);
+
+        const double euler = std::numbers::pi * std::numbers::pi * EI / (L * L), GAs = EI / (L * L * beta);
+        const double engesser = euler / (1.0 + euler / GAs), EA_real = 598500.0;
+        const analysis::BarraArco real{
+            EA_real, L, {{analysis::PlanoArco{EI, beta}, analysis::PlanoArco{EI}}}};
+        ASSERT_EQ(
+            analysis::estado_arco(real, -0.9 * engesser * L / EA_real, {{{0.03, -0.02}, {0.01, 0.0}}}, e), 0);
+        EXPECT_GT(e.N, -0.9 * engesser);
+        EXPECT_GT(e.H, L / EA_real);
+    }
+}
+
+// Input the solve cannot take is refused in its first block, each cause with its own status, and the
+// state is left as it was: a bar without axial stiffness or length, a negative or undefined inertia or
+// shear share, a stretch that is not a number or takes the whole chord, a rotation that is not finite.
+// Before, EA = 0 divided by zero and a stretch or rotation that was not a number came back as a state.
+TEST(estado_arco, RefusesWhatItCannotSolveWithItsOwnStatus) {
+    prueba::reinicia_todo();
+    constexpr double L = 2.0, EI = 1000.0, EA = 1e6, nan = std::numeric_limits<double>::quiet_NaN();
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    struct Caso {
+        const char* id;
+        double EA, L0, EI, beta, D, giro;
+        int esperado;
+    };
+    const Caso casos[] = {
+        {"EA 0", 0.0, L, EI, 0.0, 0.0, 0.01, analysis::kArcoBarraFuera},
+        {"EA negative", -EA, L, EI, 0.0, 0.0, 0.01, analysis::kArcoBarraFuera},
+        {"EA NaN", nan, L, EI, 0.0, 0.0, 0.01, analysis::kArcoBarraFuera},
+        {"L0 0", EA, 0.0, EI, 0.0, 0.0, 0.01, analysis::kArcoBarraFuera},
+        {"L0 infinite", EA, inf, EI, 0.0, 0.0, 0.01, analysis::kArcoBarraFuera},
+        {"EI negative", EA, L, -EI, 0.0, 0.0, 0.01, analysis::kArcoBarraFuera},
+        {"beta negative", EA, L, EI, -0.1, 0.0, 0.01, analysis::kArcoBarraFuera},
+        {"beta NaN", EA, L, EI, nan, 0.0, 0.01, analysis::kArcoBarraFuera},
+        {"D NaN", EA, L, EI, 0.0, nan, 0.01, analysis::kArcoEstiramiento},
+        {"D the whole chord", EA, L, EI, 0.0, -L, 0.01, analysis::kArcoEstiramiento},
+        {"rotation NaN", EA, L, EI, 0.0, 0.0, nan, analysis::kArcoGiro},
+        {"rotation infinite", EA, L, EI, 0.0, 0.0, -inf, analysis::kArcoGiro},
+        {"sound", EA, L, EI, 0.1, -1e-5, 0.01, 0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.id);
+        const analysis::BarraArco barra{
+            c.EA, c.L0, {{analysis::PlanoArco{c.EI, c.beta}, analysis::PlanoArco{EI}}}};
+        analysis::EstadoArco e;
+        e.N = 123.0;
+        EXPECT_EQ(analysis::estado_arco(barra, c.D, {{{c.giro, 0.0}, {0.0, 0.0}}}, e), c.esperado);
+        if (c.esperado != 0) {
+            EXPECT_EQ(e.N, 123.0);
+        } else {
+            EXPECT_GT(e.H, 0.0);
+        }
+    }
+}
+
+// The functions' routines refuse an argument out of range with its own status and leave their output:
+// a t that is not finite (before, it came back as functions that were not numbers, status 0) and a
+// negative or undefined shear share.
+TEST(derivadas_estabilidad, RefusesArgumentsOutOfRange) {
+    prueba::reinicia_todo();
+    analysis::DerivadasEstabilidad d;
+    EXPECT_EQ(analysis::derivadas_estabilidad(std::numeric_limits<double>::quiet_NaN(), d), -1);
+    EXPECT_EQ(analysis::derivadas_estabilidad(-std::numeric_limits<double>::infinity(), d), -1);
+    EXPECT_EQ(d.c1.v, 0.0);
+    ASSERT_EQ(analysis::derivadas_estabilidad(0.0, d), 0);
+    analysis::DerivadasEstabilidad c;
+    EXPECT_EQ(analysis::con_cortante(d, {-0.1}, c), -2);
+    EXPECT_EQ(analysis::con_cortante(d, {std::numeric_limits<double>::quiet_NaN()}, c), -2);
+    EXPECT_EQ(c.c1.v, 0.0);
+    ASSERT_EQ(analysis::con_cortante(d, {0.0}, c), 0);
+    EXPECT_EQ(c.c1.v, 4.0);
+}
+
+// The moving-node state handed to the element stage is one record: the analysis's reset (the start-up
+// state) switches it off and forgets the bars' couplings, as its own reset does.
+TEST(reinicia_estado_nudos_moviles, TheAnalysisResetClearsTheMovingNodeState) {
+    prueba::reinicia_todo();
+    for (const bool por_analisis : {true, false}) {
+        SCOPED_TRACE(por_analisis ? "reinicia_estado_analisis" : "reinicia_estado_nudos_moviles");
+        auto& m = analysis::estado_nudos_moviles;
+        m.matrices = true;
+        m.tangente_arco = true;
+        m.acoplamientos.assign(3, analysis::AcoplamientoArco{true, {}, 1.0});
+        if (por_analisis) {
+            analysis::reinicia_estado_analisis();
+        } else {
+            analysis::reinicia_estado_nudos_moviles();
+        }
+        EXPECT_FALSE(m.matrices);
+        EXPECT_FALSE(m.tangente_arco);
+        EXPECT_TRUE(m.acoplamientos.empty());
     }
 }
 

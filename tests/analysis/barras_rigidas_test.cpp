@@ -9,10 +9,12 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <string>
 #include <vector>
 
+#include "analysis/barra_arqueada.h"
 #include "analysis/matrices_elementos.h"
 #include "analysis/results/esfuerzos_interno.h"
 #include "tests/analysis/matrices_prueba.h"
@@ -311,6 +313,39 @@ TEST(coeficientes_estabilidad, FormasCerradas) {
     EXPECT_EQ(f.c1, 4.0);
 }
 
+// The coefficients of a shear-flexible bar (beta = E I / (L^2 G As)) against the closed forms of the
+// beam-column with shear deformation: without axial force Timoshenko's linear beam, c1 + c2 = 6 / (1 + 12
+// beta) and c1 - c2 = 2 (the single-curvature mode carries no shear); the single-curvature mode loses its
+// stiffness at the bar's pinned buckling load, Engesser's P_E / (1 + P_E / G As), where c1 = c2; and c3 =
+// 2 (c1 + c2) - N L^2 / E I, the axial force's turn with the chord untouched by the shear. The plane
+// without a shear area keeps the slender bar's functions (c1 = c2 = c4 / 2 at its own pinned load
+// P_E). Compression at or above G As, and a length or force out of range, are refused with their own
+// status.
+TEST(flexion_barra, ShearFlexibleBeamColumn) {
+    const double pi = std::numbers::pi, L = 2.0, E = 1000.0, G = 400.0, I = 0.04, Ay = 0.3;
+    const analysis::SeccionBarra s{E, G, 0.1, Ay, 0.0, 0.02, I, I};
+    const double EI = E * I, GAs = G * Ay, beta = EI / (L * L * GAs), euler = pi * pi * EI / (L * L);
+    analysis::CoeficientesFlexion a, b;
+    double phi = 0.0;
+    ASSERT_EQ(analysis::flexion_barra(s, L, 0.0, a, b, phi), 0);
+    EXPECT_NEAR(a.c1 + a.c2, 6.0 / (1.0 + 12.0 * beta), 1e-12);
+    EXPECT_NEAR(a.c1 - a.c2, 2.0, 1e-12);
+    EXPECT_NEAR(a.c3, 12.0 / (1.0 + 12.0 * beta), 1e-12);
+    EXPECT_NEAR(b.c1, 4.0, 1e-12);
+    const double engesser = euler / (1.0 + euler / GAs);
+    ASSERT_EQ(analysis::flexion_barra(s, L, engesser, a, b, phi), 0);
+    EXPECT_NEAR(a.c1 - a.c2, 0.0, 1e-9);
+    EXPECT_NEAR(a.c3, 2.0 * a.c4 - engesser * L * L / EI, 1e-12);
+    EXPECT_GT(b.c1 - b.c2, 0.0);  // the slender plane below its own pinned load
+    ASSERT_EQ(analysis::flexion_barra(s, L, 1.01 * engesser, a, b, phi), 0);
+    EXPECT_LT(a.c1 - a.c2, 0.0);  // the shear-flexible plane just past its own
+    ASSERT_EQ(analysis::flexion_barra(s, L, euler, a, b, phi), 0);
+    EXPECT_NEAR(b.c1 - b.c2, 0.0, 1e-9);
+    EXPECT_EQ(analysis::flexion_barra(s, L, GAs, a, b, phi), 2);
+    EXPECT_EQ(analysis::flexion_barra(s, 0.0, 1.0, a, b, phi), -2);
+    EXPECT_EQ(analysis::flexion_barra(s, L, std::numeric_limits<double>::quiet_NaN(), a, b, phi), -3);
+}
+
 // ESF_A (12 x 2 x NE): values 1 and 7 of the bar's entry are its axial end forces at the first and the
 // second end; N = (P1 - ESF_A(7)) / 2, compression positive.
 void esfuerzo_axil(double N, std::string_view gfa) {
@@ -449,9 +484,9 @@ PasoBarra paso_barra(const std::array<double, 12>& u, const std::vector<double>&
     EntornoMatrices x;
     modelo(x, {kBarraX}, kSeccion, 1000.0, {{1, u[0], u[1], u[2]}, {2, 2.0 + u[6], u[7], u[8]}});
     EntornoMatrices::pon_esfuerzos(12, 2, {esf}, gfa);
-    analysis::matrices_nudos_moviles = true;
+    analysis::estado_nudos_moviles.matrices = true;
     const int resultado = analysis::mrELEMS();
-    analysis::matrices_nudos_moviles = false;
+    analysis::estado_nudos_moviles.matrices = false;
     EXPECT_EQ(resultado, 0);
     const auto st = prueba::arreglo<double>(analysis::kSt);
     const auto stri = prueba::arreglo<double>(analysis::kStri);

@@ -1465,6 +1465,53 @@ TEST_F(KorvNL, PinnedColumnFollowsTheElasticaPastEulersLoad) {
     }
 }
 
+// The manual's pinned column (E Iz = 298.2 kN m2, H = 6, 200 kN at its top, 1 kN sideways at mid-height,
+// GFA "FEST", GD "NO") in 2 to 20 bars with a shear area Ay across its weak axis (G = 8.1e7 kN/m2): shear
+// deformation can only lower the buckling load. The critical factor lies between the closed forms of the
+// shear-flexible column, Engesser's P_E / (1 + P_E / G As) and Haringx's G As (sqrt(1 + 4 P_E / G As) - 1)
+// / 2 (Timoshenko & Gere, Theory of Elastic Stability, on the shearing force's effect; Haringx's model of
+// rubber rods), in every mesh: 17 cm2 (an IPE 200's flanges) takes 6e-4 off Euler's 0.40877,
+// 0.082 cm2 brings it to 0.3640-0.3680. The run's factor is its last accepted level, within TOLC of the
+// step below the critical one. Before, the shear factor divided the bars' P-delta term as well, which
+// raised the factor with the mesh: 0.4095 in 2 bars to 0.5261 in 20, and ">= 1" with 0.082 cm2.
+TEST_F(KorvNL, ShearAreaLowersTheCriticalFactorBetweenEngesserAndHaringx) {
+    constexpr double EI = kE * 142e-8, H = 6.0, P = 200.0, G = 8.1e7;
+    const double euler = std::numbers::pi * std::numbers::pi * EI / (H * H);  // kN
+    const auto columna_cortante = [](int barras, double Ay) {
+        char area[32];
+        std::snprintf(area, sizeof area, "%.17g", Ay);
+        std::string t = bloque({.ninc = 5, .gfa = "FEST"}) + ">COORDENADAS\n";
+        for (int i = 0; i <= barras; ++i)
+            t += std::to_string(i + 1) + " 0 " + std::to_string(H * i / barras) + " 0\n";
+        t += ">RESTRICCIONES\nTODO DZ GX GY\n1 DX DY\n" + std::to_string(barras + 1) + " DX\n" + kMaterial +
+             ">PROPIEDADES\n1 28.5E-4 " + std::string(area) + " 14.0E-4 6.98E-8 1943E-8 142E-8 0.1 0.2\n" +
+             ">ELEMENTOS\nGRUPO 1 BNR\n";
+        for (int e = 1; e <= barras; ++e)
+            t += std::to_string(e) + " " + std::to_string(e) + " " + std::to_string(e + 1) + " 1 1\n";
+        return t + ">CARGAS\nESTADO 1 \"Carga en cabeza\"\nCARGAS EN NUDOS\n" +
+               std::to_string(barras / 2 + 1) + " 1.0\n" + std::to_string(barras + 1) + " 0 -200.0";
+    };
+    for (const int barras : {2, 4, 8, 20}) {
+        double anterior =
+            euler / P;  // the factor of the larger shear area (Euler's without shear deformation)
+        for (const double Ay : {17e-4, 0.082e-4}) {
+            SCOPED_TRACE(std::to_string(barras) + " bars, Ay " + std::to_string(Ay));
+            const double GAs = G * Ay;
+            const double engesser = euler / (1.0 + euler / GAs) / P;
+            const double haringx = 0.5 * GAs * (std::sqrt(1.0 + 4.0 * euler / GAs) - 1.0) / P;
+            nuevo_entorno();
+            lee(columna_cortante(barras, Ay));
+            analiza();
+            ASSERT_EQ(store::estado_general.IESTADO, 0) << registros();
+            const double fccrit = model::estado_no_lineal.fccrit;
+            EXPECT_LE(fccrit, haringx * (1 + 1e-9)) << registros();
+            EXPECT_GE(fccrit, engesser * (1 - 2 * 0.001)) << registros();
+            EXPECT_LT(fccrit, anterior);
+            anterior = fccrit;
+        }
+    }
+}
+
 // The manual's example-4 column as the manual gives it (installation/Datos/pilar_no_lineal.ptk: two bars,
 // E Iz = 298.2 kN m2, H = 6, 200 kN at the top, 1 kN sideways at mid-height, Euler's factor 0.40877) with
 // NINC 5 on moving nodes, every method.
