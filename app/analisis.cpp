@@ -433,11 +433,12 @@ void OrdenesEjecucion(int orden) {
 // hold anything the errors and warnings files (" Archivo de errores: ", " Archivo de avisos: "), each
 // followed by its path; a file is named once a run (the load names the listing and the evolution file,
 // the order that follows does not name them again). After an optimisation order, a last line: the
-// objective and the most violated restriction (the smallest value, negative when violated) of the best
-// design the order evaluated, of the kind it ended on, continuous or on catalogue profiles (the final one
-// when it is within ACC of every restriction, else the least objective among those that are; with none,
-// the least violated, and the line says
-// so first: " Optimización: sin diseño válido; el menos violado: "; of a genetic sweep, its best run's),
+// objective and the most violated restriction (the smallest value, negative when violated) of the design
+// the order delivers, of the kind it ended on, continuous or on catalogue profiles (control::MejorDiseno:
+// the method's final design, which the model, the listing and the final analysis hold; when it violates a
+// restriction by more than ACC the line says so first: " Optimización: el diseño final viola
+// restricciones: "; a genetic search that evaluated no valid design gives its least violated one, and says
+// so first: " Optimización: sin diseño válido; el menos violado: "),
 // how a mathematical-programming method ended ("convergido", or "NO convergido" and why: the oscillation
 // control, the subproblem or the iteration limit; a run that did not converge gives status 7; a discrete
 // design on catalogue profiles says instead that it is a rounding search from the continuous optimum, and
@@ -553,9 +554,12 @@ void InformaLote(bool optimizacion) {
             "diseño discreto por redondeo desde el óptimo continuo" +
             (fin.empty() ? std::string(", ") : " (óptimo continuo " + fin.substr(0, fin.size() - 2) + "), ");
     static_cast<void>(fileio::escribe_registro(
-        fileio::kPantalla,
-        std::string(" Optimización: ") + (mejor.valido ? "" : "sin diseño válido; el menos violado: ") +
-            "función objetivo = " + numero(r.objetivo) + restriccion + ", " + fin + analisis));
+        fileio::kPantalla, std::string(" Optimización: ") +
+                               (mejor.valido  ? ""
+                                : mejor.final ? "el diseño final viola restricciones: "
+                                              : "sin diseño válido; el menos violado: ") +
+                               "función objetivo = " + numero(r.objetivo) + restriccion + ", " + fin +
+                               analisis));
 }
 
 // MapaTensionesLeyes: the stress maps with laws. 40167 normal stress (component 1), 40169 Von Mises (6),

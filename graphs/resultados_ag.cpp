@@ -180,6 +180,7 @@ void informe_final() {
     std::int32_t factible = 0;
     evalua_individuo_ag(p.IGENMEJ, std::span<double>(q.VDIND).subspan(1, static_cast<std::size_t>(nparam)),
                         Fp, Fo, PT, PE, PD, PU, factible);
+    if (iestado == 0) control::resultado_de_busqueda(false);  // the run delivers the design just evaluated
     iestado = 0;
     if (servicios_ag.ACTVFUN && servicios_ag.ACTVFUN()) DibFunsAG(100, "actv");
     seguir("");

@@ -261,13 +261,17 @@ struct ResumenDiseno {
     std::int32_t restriccion = 0;
     double valor = 0.0;
 };
-// MejorDiseno: the best design an optimisation order evaluated, a design counting once both its objective
-// and its restrictions were evaluated: the last one when its restrictions all stand at -|ACC| or above
-// (valido: the method's final design, which the model keeps), else the least objective among the valid
-// ones, else, when there is none, the least violated one (the largest most violated restriction).
+// MejorDiseno: the design an optimisation order delivers, a design counting once both its objective and
+// its restrictions were evaluated. A method delivers the last design it evaluated (final): its last
+// iterate, or the result a genetic run or sweep evaluates again at its end; the model, the listing, the
+// final analysis and the evolution file hold that design, whether or not it meets its restrictions. A
+// search that ended without evaluating a result again (a genetic run or sweep that found no valid
+// design) delivers the best design it evaluated: the least objective among the valid ones, else the
+// least violated one (the largest most violated restriction). Valid: every restriction at -|ACC| or above.
 struct MejorDiseno {
     bool evaluado = false;  // the order evaluated at least one design
-    bool valido = false;    // the best one meets every restriction within ACC
+    bool valido = false;    // the delivered design meets every restriction within ACC
+    bool final = false;     // the delivered design is the method's final one, not the best of a search
     ResumenDiseno resumen;
     bool ultimo_valido = false;  // the last design evaluated (ultimo) is valid
     ResumenDiseno ultimo;
@@ -288,6 +292,8 @@ struct EstadoProcesador {
     // the design (VDIS) whose objective, and the one whose restrictions, were evaluated last, and their
     // values: a design counts for `mejores` when both are the same
     std::vector<double> diseno_objetivo, diseno_restricciones;
+    // the optimiser's variables (VOPT) of the last design evaluated whole
+    std::vector<double> optimizador_ultimo;
     double objetivo = 0.0;
     ResumenDiseno restricciones;
     // the order's first difference pass has checked its shape variables for derivatives that are all 0
@@ -295,14 +301,26 @@ struct EstadoProcesador {
     // a difference rule is evaluating designs around the current one: they are steps of a derivative, no
     // design of the order, and take no part in `mejores`
     bool diferencias = false;
+    // the order is a search whose result is its best design until it evaluates that result again
+    // (resultado_de_busqueda)
+    bool busqueda = false;
 };
 extern EstadoProcesador estado_procesador;
 void reinicia_estado_procesador();
 // inicia_orden: the start of an optimisation order: no design analysed or evaluated yet.
 void inicia_orden();
-// mejor_diseno: the best design the order evaluated, among those of the kind (continuous variables or
-// catalogue profiles) of the last design it evaluated.
+// mejor_diseno: the design the order delivers (MejorDiseno), among those of the kind (continuous variables
+// or catalogue profiles) of the last design it evaluated.
 [[nodiscard]] MejorDiseno mejor_diseno();
+// evalua_entregado: the design a continuous method leaves (its optimiser variables VOPT) evaluated, its
+// objective and every restriction to consider, when it is not the last design evaluated whole: a method
+// that ends on a design it has not evaluated (the sequential approximations stopped at their subproblem
+// limit end on their last subproblem's solution) delivers that design, which the model, the listing and
+// the result line then hold. IESTADO as the evaluation leaves it.
+void evalua_entregado();
+// resultado_de_busqueda: true when a search (the genetic algorithm) starts, whose result is the best design
+// it evaluated; false once it has evaluated that result again as its last design.
+void resultado_de_busqueda(bool busqueda);
 
 // PrimerasLlamadasControl: what is done once per loaded model, set again at every model load.
 struct PrimerasLlamadasControl {

@@ -29,11 +29,23 @@ void reinicia_estado_procesador() { estado_procesador = EstadoProcesador{}; }
 
 MejorDiseno mejor_diseno() {
     MejorDiseno m = estado_procesador.mejores[estado_procesador.clase];
-    if (m.ultimo_valido) {
-        m.valido = true;
+    if (!estado_procesador.busqueda) {
+        m.final = true;
+        m.valido = m.ultimo_valido;
         m.resumen = m.ultimo;
     }
     return m;
+}
+
+void resultado_de_busqueda(bool busqueda) { estado_procesador.busqueda = busqueda; }
+
+void evalua_entregado() {
+    const EstadoProcesador& e = estado_procesador;
+    if (store::estado_general.IESTADO != 0 || !store::EXISTE_B(design::kVariablesOptimizador)) return;
+    if (std::ranges::equal(store::vista<const double>(design::kVariablesOptimizador), e.optimizador_ultimo))
+        return;
+    if (marca_frescos() != 0) return;
+    evalua({"FOBJ", "REST"});
 }
 
 void inicia_orden() {
@@ -43,7 +55,9 @@ void inicia_orden() {
     e.clase = 0;
     e.diseno_objetivo.clear();
     e.diseno_restricciones.clear();
+    e.optimizador_ultimo.clear();
     e.formas_revisadas = false;
+    e.busqueda = false;
     store::contadores_optim.fin = 0;
 }
 
@@ -311,6 +325,12 @@ void anota_diseno(bool objetivo, bool restricciones) {
     MejorDiseno& m = e.mejores[e.clase];
     m.ultimo_valido = valido;
     m.ultimo = r;
+    if (store::EXISTE_B(design::kVariablesOptimizador)) {
+        const auto VOPT = store::vista<const double>(design::kVariablesOptimizador);
+        e.optimizador_ultimo.assign(VOPT.begin(), VOPT.end());
+    } else {
+        e.optimizador_ultimo.clear();
+    }
     const bool mejor = !m.evaluado || (valido && (!m.valido || r.objetivo < m.resumen.objetivo)) ||
                        (!valido && !m.valido && r.valor > m.resumen.valor);
     if (!mejor) return;

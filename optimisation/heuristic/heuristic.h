@@ -311,6 +311,13 @@ struct GanchosIsolineas {
 };
 extern GanchosIsolineas ganchos_isolineas;
 void reinicia_ganchos_isolineas();
+// EstadoIsolineas: what an ended isoline run leaves for its graphs, whose iteration counter then stands
+// at MITER: the iterations it ran, the history rows it wrote (-1 while a run goes on or none has ended).
+struct EstadoIsolineas {
+    std::int32_t iteraciones = -1;
+};
+extern EstadoIsolineas estado_isolineas;
+void reinicia_estado_isolineas();
 
 // The driver of runs and sweeps: what it keeps between its runs (and for the images of the loop).
 struct EstadoBarridoAG {

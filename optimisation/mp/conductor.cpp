@@ -227,7 +227,8 @@ void MPCONTI() {
 
 // MPCONTI_PM = MPCONTI: Programacion Matematica: a new start of the evaluation (the objective and
 // restriction values of the design evaluated last kept), then the method of METO:
-// "DIEX" the direct method, "DIAP" or "DUAP" the sequential approximate method.
+// "DIEX" the direct method, "DIAP" or "DUAP" the sequential approximate method; the design it ends on is
+// then evaluated whole when it was not (control::evalua_entregado).
 // Blocks:  IESTADO through ERRIRR "MPCONTI_PM" (METO unreadable, or another method: " **ERROR**" and
 //          " Metodo " METO " no implementado" in the errors file).
 void MPCONTI_PM() {
@@ -239,8 +240,14 @@ void MPCONTI_PM() {
     repone(evaluados);
     store::Texto<4> meto;
     if (store::LECMDA(problema::kMetodo, meto.datos()) != 0) return store::ERRIRR("MPCONTI_PM");
-    if (meto == "DIEX") return MP_OPTIM_DIRE();
-    if (meto == "DIAP" || meto == "DUAP") return servicios_mp.MP_OPTIM_APRO();
+    if (meto == "DIEX" || meto == "DIAP" || meto == "DUAP") {
+        if (meto == "DIEX")
+            MP_OPTIM_DIRE();
+        else
+            servicios_mp.MP_OPTIM_APRO();
+        // the design the method ends on is the one it delivers, evaluated whole for the result
+        return control::evalua_entregado();
+    }
     escribe(store::ficheros.IUERR, fileio::texto_libre({msj::kError}));
     escribe(store::ficheros.IUERR, fileio::texto_libre({msj::kMetodo, meto.vista(), msj::kNoImplementado}));
     store::ERRIRR("MPCONTI_PM");

@@ -4,7 +4,9 @@
 // and checks the exit status, that no irrecoverable error came, the result line's objective and that its
 // most violated restriction is satisfied (up to the solver's tolerance).
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -266,6 +268,61 @@ std::string torre_25_barras() {
                             tensiones, desp, 0.35, 0.01, 1.0, true);
 }
 
+// The 72-bar space tower of the literature (Venkayya 1971; Schmit and Farshi 1974): four storeys of 60 in
+// on a square of 120 in, nodes 1 to 4 on top and 17 to 20 on the ground; per storey (the top one first)
+// four legs, eight face diagonals, four horizontals and two plan diagonals at its top, a group each (16
+// groups); E = 1e7 psi, 0.1 lb/in3, every bar +-25 ksi, nodes 1 to 4 within +-0.25 in in x and y, areas
+// from 0.1 in2 (1 at the start). Case 1: 5 kips along x and y and 5 kips down at node 1; case 2: 5 kips
+// down at each of nodes 1 to 4. Its least weight is 379.6 lb (Schmit and Miura, "Approximation concepts
+// for efficient structural synthesis", NASA CR-2552, 1976; 379.61 lb to SLSQP from many starts).
+constexpr double kPesoTorre72 = 379.61;
+struct Torre72 {
+    std::vector<std::string> nudos, barras;
+    std::array<double, 16> longitudes{};  // the total length of each group's bars, in
+};
+Torre72 torre_72() {
+    Torre72 t;
+    const double esquinas[4][2] = {{0.0, 0.0}, {120.0, 0.0}, {120.0, 120.0}, {0.0, 120.0}};
+    for (int nivel = 0; nivel <= 4; ++nivel)
+        for (const auto& e : esquinas)
+            t.nudos.push_back(std::to_string(e[0]) + " " + std::to_string(e[1]) + " " +
+                              std::to_string(240.0 - 60.0 * nivel));
+    const auto nudo = [](int nivel, int esquina) { return 4 * nivel + esquina % 4 + 1; };
+    const auto barra = [&](int a, int b, int g) {
+        t.barras.push_back(std::to_string(a) + " " + std::to_string(b) + " 1 " + std::to_string(g));
+        double l2 = 0.0;
+        for (int k = 0; k < 3; ++k) {
+            const auto coordenada = [&](int n) {
+                const int c = (n - 1) % 4, nivel = (n - 1) / 4;
+                return k < 2 ? esquinas[c][k] : 240.0 - 60.0 * nivel;
+            };
+            l2 += std::pow(coordenada(a) - coordenada(b), 2);
+        }
+        t.longitudes[static_cast<std::size_t>(g - 1)] += std::sqrt(l2);
+    };
+    for (int s = 0; s < 4; ++s) {
+        for (int c = 0; c < 4; ++c) barra(nudo(s, c), nudo(s + 1, c), 4 * s + 1);
+        for (int c = 0; c < 4; ++c) {
+            barra(nudo(s, c), nudo(s + 1, c + 1), 4 * s + 2);
+            barra(nudo(s, c + 1), nudo(s + 1, c), 4 * s + 2);
+        }
+        for (int c = 0; c < 4; ++c) barra(nudo(s, c), nudo(s, c + 1), 4 * s + 3);
+        barra(nudo(s, 0), nudo(s, 2), 4 * s + 4);
+        barra(nudo(s, 1), nudo(s, 3), 4 * s + 4);
+    }
+    return t;
+}
+std::string torre_72_barras() {
+    const Torre72 t = torre_72();
+    std::vector<std::string> desp;
+    for (int nudo = 1; nudo <= 4; ++nudo)
+        for (int gdl = 1; gdl <= 2; ++gdl) desp.push_back(std::to_string(nudo) + " " + std::to_string(gdl));
+    return celosia_pulgadas(
+        "TORRE72", "EE_NA", "TODO GX GY GZ\n17 DX DY DZ\n18 DX DY DZ\n19 DX DY DZ\n20 DX DY DZ\n", t.nudos,
+        t.barras, {"1 5000 5000 -5000\n", "1 0 0 -5000\n2 0 0 -5000\n3 0 0 -5000\n4 0 0 -5000\n"},
+        std::vector<std::string>(16, "25000.0 25000.0 25000.0"), desp, 0.25, 0.1, 1.0, false);
+}
+
 // A bracket of two pin-jointed bars of a simple continuous family (I/A2: I = A^2 for the area A, W = A):
 // bar 1 from (0, 0) to the loaded node 3 (400, 0), L1 = 400 cm, bar 2 from (0, 300) to node 3, L2 = 500
 // cm; P = 1500 kp down at node 3, so bar 1 carries N1 = 1500 x 400 / 300 = 2000 kp in compression and
@@ -337,6 +394,20 @@ std::string dual(const std::string& modelo) {
                   "METODO = DUAP\n>PROGRAMACION MATEMATICA\nALGO = VF13\nACC = 1.0E-10");
 }
 
+// The ten-bar truss of diez_barras with its displacement limits as a discrete problem of the genetic
+// algorithm: each area one of 16 values from 0.1 to 40 in2 (a step of 2.66 in2), 20 members over 30
+// generations; a member within TOLT = TOLD = 0.05 of its stress and displacement restrictions counts as
+// valid for it, so that its best design may violate them by up to 5 %.
+std::string diez_barras_ag() {
+    return cambia(cambia(diez_barras(true, false), "TIPEJ = OPTIM", "TIPEJ = OPT_AG"), "IDPR = DIEZ\n",
+                  "IDPR = DIEZ\nTITU = \"Diez barras\"\n") +
+           "&GA NPOPSIZ = 20, MAXGEN = 30, PMUTATE = 0.02, PCROSS = 0.8, IDUM = -42, IELITE = 1,\n"
+           "    NPOSIBL = 10*16,\n"
+           "    TIPOFT = 'RepB', TIPORT = 'RMV', FACT = 3.0, EXPT = 1.0, TOLT = 0.05, EXPF = 1.0, TIPOPEN = "
+           "-2,\n"
+           "    TIPOFD = 'RepB', TIPORD = 'RMV', FACD = 3.0, EXPD = 1.0, TOLD = 0.05 /\n";
+}
+
 // The five-bar truss with its load ten times as large (20000 kp at node 2) on IPE profiles between which
 // the section is interpolated (TIPEJ = VINT): every area variable from `minimo` to `maximo`, `inicio` at
 // the start.
@@ -371,12 +442,14 @@ class CaminosOptimizacion : public prueba::PruebaEjemplo {
                                    std::filesystem::copy_options::overwrite_existing);
     }
     // The figures of the result line (the standard output, UTF-8): objective and most violated restriction
-    // (0 when there is none).
+    // (0 when there is none), whether or not the line first says that the design violates.
     static bool linea_resultado(const std::string& utf8, double& objetivo, double& restriccion) {
         const std::string salida = fileio::de_utf8(utf8);
-        const std::string clave = " Optimización: función objetivo = ";
-        const std::size_t i = salida.rfind(clave);
-        if (i == std::string::npos) return false;
+        const std::string clave = "función objetivo = ";
+        const std::size_t l = salida.rfind(" Optimización: ");
+        if (l == std::string::npos) return false;
+        const std::size_t i = salida.find(clave, l);
+        if (i == std::string::npos || i > salida.find('\n', l)) return false;
         objetivo = std::strtod(salida.c_str() + i + clave.size(), nullptr);
         restriccion = 0.0;
         const std::size_t fin = salida.find('\n', i);
@@ -932,13 +1005,14 @@ TEST_F(CaminosOptimizacion, LasVariablesQueNoPuedenDisenarseSeRechazanAlCargar) 
     }
 }
 
-// The result line names the best design the command evaluated, never a design it did not evaluate. The
+// The result line names the design the command delivered, never a design it did not evaluate. The
 // five-bar truss with one area A for every bar (one variable, stresses alone): the post carries P = 2000
 // kp, the most of any bar, so the post's restriction 5 is the most violated for any A, g5 = 1 - P / (A
 // sigma), and the weight is W = rho A sum L (sum L = 300 + 200 sqrt2 cm): any design evaluated has g5 =
 // 1 - P rho sum L / (W sigma), and the optimum is A = 2, W* = 2 rho sum L, g5 = 0. Stopped at its first
 // iteration the direct method has evaluated the start design alone, A = 1, g5 = -1 (not valid); with the
-// area at most 1.5 no design is valid, and the least violated is A = 1.5, g5 = -1/3.
+// area at most 1.5 no design is valid, and the run ends on the least violated, A = 1.5, g5 = -1/3. The
+// line says first that the design it delivers violates its restrictions.
 TEST_F(CaminosOptimizacion, LaLineaDeResultadoEsDelMejorDisenoEvaluado) {
     const double suma_l = 300.0 + 200.0 * std::sqrt(2.0);
     const auto g5 = [&](double w) { return 1.0 - kP * kRho * suma_l / (w * kSigma); };
@@ -957,10 +1031,10 @@ TEST_F(CaminosOptimizacion, LaLineaDeResultadoEsDelMejorDisenoEvaluado) {
         // stopped by its iteration limit: not converged, status 7
         {"a direct run stopped at its first iteration: the start design, the one evaluated",
          cambia(una_area, "MAXIT = 60", "MAXIT = 1"), kAutomatico, store::kSalidaNoConvergida,
-         " Optimización: sin diseño válido; el menos violado: función objetivo = ", "", kRho * suma_l},
+         " Optimización: el diseño final viola restricciones: función objetivo = ", "", kRho * suma_l},
         {"an infeasible run to MAXIT: its least violated design, marked",
          cambia(una_area, "AREA 0.1 1.0 10.0", "AREA 0.1 1.0 1.5"), kAutomatico, store::kSalidaCorrecta,
-         " Optimización: sin diseño válido; el menos violado: función objetivo = ", "", 1.5 * kRho * suma_l},
+         " Optimización: el diseño final viola restricciones: función objetivo = ", "", 1.5 * kRho * suma_l},
         {"a stress ratio of 0 cycles evaluates nothing", una_area, kRelacionTensiones, store::kSalidaCorrecta,
          " Optimización: ningún diseño evaluado, análisis: 0", ""},
         {"discrete variables on a continuous problem evaluate nothing", una_area, kDiscretas,
@@ -1002,6 +1076,97 @@ TEST_F(CaminosOptimizacion, LaLineaDeResultadoEsDelMejorDisenoEvaluado) {
             }
         }
     }
+}
+
+// The result line gives the design the command delivers, the one its listing's final analysis holds, and
+// says first when it violates a restriction. The primal of the moving asymptotes stopped by its subproblem
+// limit (MAXISU = 3) on the 72-bar tower ends on its third subproblem's solution, which overloads bars of
+// the tower, while the design it started that subproblem from met every restriction: the line gave that
+// earlier design (433.99 lb, "restricción más violada 145 = 0.0248") while the listing held the delivered
+// one. Checked against the listing itself: the weight of its final areas (0.1 lb/in3 times each group's
+// length and area) and its final stresses against +-25 ksi (the bars' restrictions 1 - |sigma| / 25000).
+TEST_F(CaminosOptimizacion, LaLineaEsDelDisenoEntregadoAlLimiteDeSubproblemas) {
+    reinicia_fila();
+    const Torre72 t = torre_72();
+    EXPECT_EQ(ejecuta_ejemplo("opt_directo_nlpq", kAutomatico,
+                              cambia(torre_72_barras(), "MAXISU = 100", "MAXISU = 3")),
+              store::kSalidaNoConvergida)
+        << salida_ << error_;
+    const std::string salida = fileio::de_utf8(salida_);
+    EXPECT_NE(salida.find(", NO convergido (límite de subproblemas), "), std::string::npos) << salida;
+    double objetivo = 0.0, restriccion = 0.0;
+    ASSERT_TRUE(linea_resultado(salida_, objetivo, restriccion)) << salida;
+    std::vector<std::string> listado;
+    for (const std::string& l : resultado("TORRE72.rst")) listado.push_back(fileio::de_utf8(l));
+    // the final data listing's areas: " -  g  A ..." under the last table of geometric properties
+    const auto tabla = std::ranges::find_if(listado.rbegin(), listado.rend(), [](const std::string& l) {
+        return l.find("P R O P I E D A D E S   G E O M E T R I C A S") != std::string::npos;
+    });
+    ASSERT_NE(tabla, listado.rend());
+    double peso = 0.0;
+    int grupos = 0;
+    for (auto l = tabla.base(); l != listado.end() && grupos < 16; ++l) {
+        int g = 0;
+        double a = 0.0;
+        if (std::sscanf(l->c_str(), " - %d %lf", &g, &a) != 2) continue;
+        ASSERT_EQ(g, grupos + 1) << *l;
+        peso += 0.1 * t.longitudes[static_cast<std::size_t>(g - 1)] * a;
+        ++grupos;
+    }
+    ASSERT_EQ(grupos, 16);
+    EXPECT_NEAR(objetivo, peso, 2e-4 * peso) << salida;
+    // the largest stress of the final analysis, both load cases: " e  a  b  sigma ..."
+    double tension = 0.0;
+    for (const std::string& l : listado) {
+        int e = 0, a = 0, b = 0;
+        double sigma = 0.0;
+        if (std::sscanf(l.c_str(), " %d %d %d %lf", &e, &a, &b, &sigma) == 4 && e >= 1 && e <= 72)
+            tension = std::max(tension, std::fabs(sigma));
+    }
+    const double g_tension = 1.0 - tension / 25000.0;
+    ASSERT_LT(g_tension, -1e-3) << "the delivered design no longer overloads a bar";
+    EXPECT_LE(restriccion, g_tension + 5e-4) << salida;
+    EXPECT_NE(salida.find(" Optimización: el diseño final viola restricciones: función objetivo = "),
+              std::string::npos)
+        << salida;
+}
+
+// The genetic algorithm on the discrete ten-bar truss (diez_barras_ag) ends by evaluating again the best
+// design it found valid within its tolerances (5 %) and printing it: that is the design it delivers, and
+// the result line gives its figures and says that it violates its restrictions (it gave those of another
+// design, the lightest that met every restriction within ACC = 1e-8, printed nowhere). Checked against the
+// final report: its objective, and the weight of the areas it prints (0.1 lb/in3, six bars of 360 in and four
+// of 360 sqrt2 in).
+TEST_F(CaminosOptimizacion, LaLineaEsDelDisenoEntregadoPorElGenetico) {
+    reinicia_fila();
+    EXPECT_EQ(ejecuta_ejemplo("opt_directo_nlpq", "redraw\nmenu 40121\n", diez_barras_ag()),
+              store::kSalidaCorrecta)
+        << error_;
+    const std::string salida = fileio::de_utf8(salida_), error = fileio::de_utf8(error_);
+    double objetivo = 0.0, restriccion = 0.0;
+    ASSERT_TRUE(linea_resultado(salida_, objetivo, restriccion)) << salida;
+    const std::size_t informe = error.find("Resultados del diseño óptimo válido");
+    ASSERT_NE(informe, std::string::npos) << error;
+    const std::string fo = "Función objetivo= ";
+    const std::size_t f = error.find(fo, informe);
+    ASSERT_NE(f, std::string::npos) << error;
+    EXPECT_NEAR(objetivo, std::strtod(error.c_str() + f + fo.size(), nullptr), 5e-4 + 1e-6 * objetivo)
+        << salida << error;
+    double peso = 0.0;
+    int barras = 0;
+    for (std::size_t k = error.find("AREA", f); k != std::string::npos && barras < 10;
+         k = error.find("AREA", k + 4)) {
+        const std::size_t igual = error.find("= ", k);
+        if (igual == std::string::npos) break;
+        const double a = std::strtod(error.c_str() + igual + 2, nullptr);
+        peso += 0.1 * (barras < 6 ? 360.0 : 360.0 * std::sqrt(2.0)) * a;
+        ++barras;
+    }
+    ASSERT_EQ(barras, 10) << error;
+    EXPECT_NEAR(objetivo, peso, 2e-4 * peso) << salida << error;
+    EXPECT_EQ(salida.find("sin diseño válido"), std::string::npos) << salida;
+    EXPECT_EQ(restriccion < -1e-8, salida.find("el diseño final viola restricciones: ") != std::string::npos)
+        << salida;
 }
 
 // The built-in settings of the approximate methods cannot reach the ten-bar truss's optimum: its four bars

@@ -52,6 +52,17 @@ TEST_F(EjemploIsolineas, SeOptimizaSinPantallaConSuGuion) {
     EXPECT_TRUE(std::filesystem::exists(pasos / "PONTREK_Opt_T-000005.png"));
     EXPECT_NE(fileio::de_utf8(salida_lote).find(" % del inicial, análisis: "), std::string::npos)
         << salida_lote;
+    // A step that would change the volume by more than MAXINCREDV (5 %) after its retries is cut to that
+    // change and the run goes on: this plate's load path holds to the end, so the run makes its 80
+    // iterations (it stopped at iteration 39 of 80, refusing a step of 5.18 %), a "T-" image for
+    // iteration 1 and for each fifth, 80 / 5 + 1 = 17, and 80 analyses and the closing one.
+    EXPECT_EQ(t, 17);
+    EXPECT_NE(
+        fileio::de_utf8(salida_lote).find(" Optimización: límite de iteraciones (MITER), volumen final = "),
+        std::string::npos)
+        << salida_lote;
+    EXPECT_NE(fileio::de_utf8(salida_lote).find(" % del inicial, análisis: 81"), std::string::npos)
+        << salida_lote;
     // The listing keeps the run's report, why it ended, its iterations, the volumes and every element's
     // factors, and after it the results of the closing analysis: the initial volume is the whole plate,
     // 1200 x 600 x 10 mm = 7.2E6 mm3, all 72 elements of factor 1.

@@ -78,6 +78,7 @@ void reinicia_todo() {
     control::reinicia_servicios_derivadas();
     heuristica::reinicia_ag();
     heuristica::reinicia_ganchos_isolineas();
+    heuristica::reinicia_estado_isolineas();
     model::IniEstadoModelo();
     model::IniCapacidades();
     analysis::reinicia_estado_analisis();

@@ -16,6 +16,7 @@
 
 #include "input/archivos_texto.h"
 #include "model/model.h"
+#include "optimisation/control/control.h"
 #include "optimisation/heuristic/internal.h"
 #include "platform/fileio/fileio.h"
 #include "platform/kit/kit.h"
@@ -359,6 +360,7 @@ void resultado_barrido() {
     p = params;
     estado_penal_ag = penal;
     if (store::estado_general.IESTADO != 0) return;
+    control::resultado_de_busqueda(false);  // the sweep delivers the design just evaluated
     if (model::ganchos_modelo.PreprocesoModelo) model::ganchos_modelo.PreprocesoModelo();
     const std::string de(mensaje_ag::kDe), total = std::to_string(b.ejecuciones);
     store::AVISOS("SEGUIR", std::string(mensaje_ag::kMejorEjecucion) + std::to_string(b.mejor) + de + total +
@@ -526,13 +528,16 @@ std::array<std::string, 2> codigos_barrido() {
 //          repeated runs) that ends whole gives as its result the run with the least valid objective: its
 //          design evaluated again (the model, FOBJ and REST are that design's, not the last run's) and
 //          the line "Barrido: mejor ejecución k de n, función objetivo = f, hallada por m de n" (or that
-//          no run found a valid design); EstadoBarridoAG keeps it.
+//          no run found a valid design); EstadoBarridoAG keeps it. The command is a search for the
+//          result line (control::resultado_de_busqueda) until its result is evaluated again: a run or
+//          sweep without a valid design delivers the least violated design it evaluated.
 void nOptimAG() {
     ParamsAG& p = params_ag;
     EstadoBarridoAG& b = estado_barrido_ag;
     std::int32_t& iestado = store::estado_general.IESTADO;
     iestado = 0;
     b.mejor = b.iguales = b.IGENMEJ = 0;  // the result of this command's runs, none yet
+    control::resultado_de_busqueda(true);
     b.FVMEJ = 0.0;
     std::int32_t h = 0, m = 0, s = 0, ms = 0;
     store::CRONO("INICIO", h, m, s, ms);

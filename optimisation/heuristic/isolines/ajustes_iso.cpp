@@ -22,6 +22,10 @@ GanchosIsolineas ganchos_isolineas;
 
 void reinicia_ganchos_isolineas() { ganchos_isolineas = {}; }
 
+EstadoIsolineas estado_isolineas;
+
+void reinicia_estado_isolineas() { estado_isolineas = {}; }
+
 namespace {
 
 using fileio::Clave;

@@ -43,8 +43,9 @@ void curvas(std::span<const float> valores, int filas, int n, int series, std::s
 // Blocks:  reads ParamsIsolineas (ITERISO, MITER, HISTISO, HISTOGISO, NDIVH, MAXREDV, MAXINCREDV,
 //          INCREDVA, FUNREF, REFISO, PORFILT) and TIPEJ of ControlProblema.
 // Notes:   nothing for another execution type; before the first iteration (or without a history) each
-//          graph window is cleared. Rows 1..min(ITERISO, MITER) are drawn; windows 9 and 10 limit every
-//          value to max(1.1 x row 1, row n). A window that is not open is passed over.
+//          graph window is cleared. Rows 1..min(ITERISO, MITER) are drawn, after a run's end those it ran
+//          (EstadoIsolineas: its counter then stands at MITER, the rows beyond are zeros); windows 9 and 10
+//          limit every value to max(1.1 x row 1, row n). A window that is not open is passed over.
 void DibFunsOptimIso(std::string_view /*modo*/) {
     if (store::control_problema.TIPEJ != "OPT_ISO") return;
     const analysis::ParamsIsolineas& p = analysis::params_isolineas;
@@ -53,7 +54,8 @@ void DibFunsOptimIso(std::string_view /*modo*/) {
         return h.selecciona_grafica && h.selecciona_grafica(ventana, titulo);
     };
     const int filas = p.MITER;
-    const int n = std::min(p.ITERISO, p.MITER);
+    const int corridas = estado_isolineas.iteraciones;  // an ended run: the iterations it ran
+    const int n = std::min({p.ITERISO, p.MITER, corridas >= 0 ? corridas : p.MITER});
     if (n <= 0 || std::ssize(p.HISTISO) < static_cast<std::int64_t>(filas) * kColumnasHistoria) {
         for (int v = 1; v <= kVentanas; ++v)
             if (selecciona(v, kTituloEvolucion) && h.limpia_grafica) h.limpia_grafica();

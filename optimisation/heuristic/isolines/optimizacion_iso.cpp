@@ -35,6 +35,7 @@ constexpr std::string_view kEtiquetaProgreso = "vR/fV:  ";
 constexpr int kMinimoHueco = 20'000'000;  // free words below which the store is compacted
 constexpr double kLadoMinimo = 0.1;       // smallest cell size of AreaSobreNivel (of a unit quarter)
 constexpr int kColumnasHistoria = 15;
+constexpr int kBiseccionesNivel = 60;  // halvings of the level's interval when a step is cut
 // Relative margin under the reference value below which a level is held: nodal values that agree with
 // the reference to six digits work at it (a uniform field carries rounding of the order of 1e-12).
 constexpr double kHolguraReferencia = 1e-6;
@@ -436,8 +437,51 @@ bool mueve_nivel(Corrida& c) {
 
 enum class Fin { seguir, final, salida };  // next iteration; step 29; step 30
 
-// A step still beyond the limits after its last retry is refused and said: the factors go back to the
-// last accepted step, and the run ends with them.
+// The moduli changed from the last accepted step (FACNODANT) at the level ValRefIso, and the step's
+// volume changes: R of the last accepted volume, Rv of the initial one, U the one the settings limit
+// (INCREDVA), S the reduction so far.
+void mide_paso(Corrida& c) {
+    analysis::ParamsIsolineas& p = c.p;
+    p.FACNODISO = p.FACNODANT;
+    cambia_modulos(c);
+    c.R = 100.0 * (c.Vf - c.Vol) / c.Vf;
+    c.Rv = 100.0 * (c.Vf - c.Vol) / c.V0;
+    c.U = p.INCREDVA != 0 ? c.R : c.Rv;
+    c.S = 100.0 * (1.0 - c.Vol / c.V0);
+}
+
+// A step whose volume change is still beyond MAXINCREDV after its retries (its load path kept) is cut to
+// the largest change the settings allow: for the field of this iteration the moduli follow the area of
+// each cell above the level, so the change grows with the level and steadily (in steps of the finest cell
+// AreaSobreNivel tells apart), and the level where it reaches the limit is sought by bisection between the
+// one tried and the bound on the other side (Lmin when the step removes too much, the top when it adds too
+// much). False, the step as tried, when even that bound stays beyond the limit, or the cut step changes no
+// volume (a limit of 0, or the least change the level can make already beyond it) or cuts the load path.
+bool recorta(Corrida& c) {
+    analysis::ParamsIsolineas& p = c.p;
+    const bool quita = c.U > 0.0;  // the step removes too much material (else it adds too much)
+    const auto dentro_del_limite = [&](double nivel) {
+        p.ValRefIso = nivel;
+        mide_paso(c);
+        return quita ? c.U <= p.MAXINCREDV : c.U >= -p.MAXINCREDV;
+    };
+    const double probado = p.ValRefIso;
+    double fuera = probado, dentro = quita ? c.Lmin : std::min(c.Lmax, c.tope);
+    if (dentro_del_limite(dentro)) {
+        for (int k = 0; k < kBiseccionesNivel && std::abs(fuera - dentro) > 1e-12 * std::abs(fuera); ++k) {
+            const double medio = 0.5 * (fuera + dentro);
+            (dentro_del_limite(medio) ? dentro : fuera) = medio;
+        }
+        if (dentro_del_limite(dentro) && std::abs(c.U) <= p.MAXINCREDV && c.U != 0.0 && camino_cargas(c))
+            return true;
+    }
+    static_cast<void>(dentro_del_limite(probado));  // the step as tried, for the message that refuses it
+    return false;
+}
+
+// A step that still cuts the load path after its last retry (or whose volume change no level brings
+// within MAXINCREDV) is refused and said: the factors go back to the last accepted step, and the run ends
+// with them.
 Fin rechaza(Corrida& c, bool corta) {
     analysis::ParamsIsolineas& p = c.p;
     p.FACNODISO = p.FACNODANT;
@@ -463,23 +507,21 @@ Fin cambia_y_acepta(Corrida& c) {
                          "):" + fileio::edita_g(c.VR, 12, 3) + ", ValRefIso:" +
                          fileio::edita_g(p.ValRefIso, 12, 3) + "/" + fileio::edita_g(c.Lmax, 12, 3));
         estado_barra(kPanelPaso, "Cambio de módulos de elasticidad ...");
-        cambia_modulos(c);
-        c.R = 100.0 * (c.Vf - c.Vol) / c.Vf;
-        c.Rv = 100.0 * (c.Vf - c.Vol) / c.V0;
-        c.U = p.INCREDVA != 0 ? c.R : c.Rv;
-        c.S = 100.0 * (1.0 - c.Vol / c.V0);
+        mide_paso(c);
         texto_volumen(c);
         if (p.ITERISO % p.INCREPREDV == 0) muestra_tensiones(c);
         progreso(p.ITERISO, c);
         if (iestado != 0) return Fin::final;
         // a step is accepted within the volume change the settings allow and with every load still
-        // carried to a support; otherwise the level is corrected and the step tried again, and a step
-        // still outside after the last retry is refused
+        // carried to a support; otherwise the level is corrected and the step tried again, and after the
+        // last retry a step too large is cut to the change allowed, one that cuts the load path refused
         const bool corta = !camino_cargas(c);
         if (std::abs(c.U) <= p.MAXINCREDV && !corta) break;
-        if (p.NREINT >= p.MITERREDV) return rechaza(c, corta);
+        if (p.NREINT >= p.MITERREDV) {
+            if (corta || !recorta(c)) return rechaza(c, corta);
+            break;
+        }
         ++p.NREINT;
-        p.FACNODISO = p.FACNODANT;
         const double correccion = c.X * p.FACITERREDV;
         if (corta || c.U > p.MAXINCREDV) {
             c.Q -= correccion;
@@ -631,7 +673,8 @@ Fin itera(Corrida& c) {
 // OptIsolineas = OPTimización por ISOLINEAS: the isoline method on the loaded plane-element model.
 // Store:   reads the model and the results through the queries; may compact the store (COMPAD).
 // Blocks:  ParamsIsolineas: ISOACTIVA, FACNODISO and FACNODANT only during the run; DIBISO, DIBMATERIAL
-//          set during it and cleared at its end; ITERISO (MITER at the end), ITERC, ITERVR, NREINT,
+//          set during it and cleared at its end; ITERISO (MITER at the end, the iterations run in
+//          EstadoIsolineas), ITERC, ITERVR, NREINT,
 //          ValRefIso, FACEINI, HISTISO and HISTOGISO kept for the graphs. IESTADO 1 after a failure.
 // Notes:   a run without any taking-part element (initial volume 0) stops with a message; a reference
 //          node outside 1..NU is warned about and node 1 taken. A refused query or a store that cannot
@@ -677,6 +720,7 @@ void OptIsolineas() {
     p.HISTISO.assign(static_cast<std::size_t>(p.MITER) * kColumnasHistoria, 0.0f);
     p.HISTOGISO.fill(0.0f);
     p.ITERISO = p.ITERC = p.ITERVR = p.NREINT = 0;
+    estado_isolineas.iteraciones = -1;
     DibFunsOptimIso("TODO");
     if (p.CRECER != 0) {
         p.FACEINI = 1.05 * p.FACEMIN;
@@ -700,6 +744,7 @@ void OptIsolineas() {
     const Fin fin = itera(c);
     if (fin == Fin::final) {  // step 29
         const int iteraciones = p.ITERISO;
+        estado_isolineas.iteraciones = iteraciones;
         p.ITERISO = p.MITER;
         progreso(p.MITER + 1, c);
         if (iestado == 0) {

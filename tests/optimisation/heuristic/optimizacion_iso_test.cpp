@@ -5,6 +5,7 @@
 // the top and bottom edges).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +16,7 @@
 
 #include "analysis/elementos_planos.h"
 #include "analysis/motor.h"
+#include "analysis/no_lineal.h"
 #include "analysis/results/resultados.h"
 #include "input/input.h"
 #include "optimisation/heuristic/heuristic.h"
@@ -376,6 +378,30 @@ TEST_F(OptIsolineas, PanelEnTraccionUniformeConservaSuMaterial) {
     const Lineas l = rst();
     EXPECT_TRUE(prueba::contiene_texto(l, " Fin: diseño estable")) << testing::PrintToString(l);
     EXPECT_TRUE(prueba::contiene_texto(l, "(100.000 % del inicial)")) << testing::PrintToString(l);
+}
+
+// A run that ends before MITER (the panel in uniform tension, at its fixed point) leaves its iteration
+// counter at MITER; its evolution graphs drawn after the end show the iterations it ran, those its
+// progress dialog showed, not rows of zeros up to MITER.
+TEST_F(OptIsolineas, TrasElFinLasGraficasMuestranLasIteracionesHechas) {
+    constexpr int kMiter = 60;
+    corre(panel_traccion({"&OPTIMISO MITER = 60 /"}));
+    ASSERT_EQ(store::estado_general.IESTADO, 0) << testing::PrintToString(avs_ya());
+    int hechas = 0;
+    for (const Progreso& p : progresos_)
+        if (p.iteracion <= kMiter) hechas = std::max(hechas, p.iteracion);
+    ASSERT_GT(hechas, 0);
+    ASSERT_LT(hechas, kMiter);
+    EXPECT_EQ(params_isolineas.ITERISO, kMiter);
+    std::vector<int> puntos;
+    store::control_problema.TIPEJ = "OPT_ISO";  // as the frame's load of an isoline model leaves it
+    heuristica::ganchos_isolineas.selecciona_grafica = [](int, std::string_view) { return true; };
+    analysis::ganchos_no_lineal.graficosEvolucion = [&](std::span<const float>, int, int n, int, int,
+                                                        std::string_view, std::string_view, std::string_view,
+                                                        std::string_view) { puntos.push_back(n); };
+    heuristica::DibFunsOptimIso("TODO");
+    ASSERT_EQ(puntos.size(), 9u);  // windows 1 to 6 and 9 to 11; 7 and 8 are histograms
+    for (const int n : puntos) EXPECT_EQ(n, hechas);
 }
 
 // The strain-energy density of a slender cantilever falls fast towards its loaded tip: with the level
