@@ -2,6 +2,7 @@
 // dialogs run headless from their menu commands: reactions drawn blue by the restraint flags, the
 // cantilever's tip values against PL^3/3EI and the fixed-end moment PL, the load-case kind at the
 // simple, combined and envelope boundaries and the blank headings of a pin-jointed bar.
+#include <cmath>
 #include <string>
 
 #include "tests/app/tablas_prueba.h"
@@ -119,6 +120,22 @@ TEST_F(PruebaTablas, ElementResultsOfAPinJointedBarLeaveBlanks) {
         EXPECT_NE(campo(126, 1135), "");
         EXPECT_NE(campo(126, 1313), "");
     });
+}
+
+// The compressed diagonal 1-4 of the truss (run up 3 m over 2 m) under the two 20 kN loads: at node 1
+// the reaction of 20 kN balances its vertical part, N = -20 kN * sqrt(13) / 3, shown tension positive on
+// both ends' rows, as the listing gives it.
+TEST_F(PruebaTablas, ElementResultsOfAPinJointedBarGiveNTensionPositive) {
+    ASSERT_TRUE(analiza("celosia.ptk", prueba::lee_bytes(ejemplo("celosia.ptk"))));
+    const double n = -20000.0 * std::sqrt(13.0) / 3.0;
+    int vistas = 0;
+    ejecuta(app::kOrdenTablasElementos, "set 126 1128 3\nset 126 1130 1\nredraw\n", [&] {
+        if (campo(126, 1128) != "3" || campo(126, 1130) != "1") return;
+        ++vistas;
+        EXPECT_NEAR(doble(126, 1135), n, 1e-3 * std::abs(n));
+        EXPECT_NEAR(doble(126, 1153), n, 1e-3 * std::abs(n));
+    });
+    EXPECT_GE(vistas, 1);
 }
 
 }  // namespace
