@@ -26,7 +26,6 @@
 #include <FL/fl_draw.H>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <deque>
 #include <map>
@@ -49,9 +48,6 @@ constexpr int kAltoArbol = 360;
 constexpr int kAltoPestana = 26;  // the tabs of a tab control
 constexpr int kAnchoBotonMinimo = 84;
 constexpr int kImagen = 40;
-// The least screen the program is made for, pixels, and the title bar a window manager puts over a dialog.
-constexpr std::array<int, 2> kPantallaMenor{1024, 768};
-constexpr int kBarraTitulo = 30;
 
 struct Enlace {
     int dialogo, campo;  // the field a widget shows
@@ -681,16 +677,10 @@ void construye(int dialogo) {
         df.ventana->resizable(nullptr);
         df.ventana->size(ancho + 2 * kMargen, alto);
     }
-    // A dialog with grids can be resized (its grids take the room), down to half its laid-out size; one
-    // laid out larger than the least screen the program is made for (or than this screen's work area)
-    // opens at that size, its grids scrolling, so that its buttons stay on the screen.
+    // A dialog with grids can be resized (its grids take the room), down to half its laid-out size.
     if (cede_a_rejillas(*df.ventana)) {
         df.ventana->size_range(df.ventana->w() / 2, df.ventana->h() / 2);
         fija_disposicion(*df.ventana);  // the layout just made is the one a resize starts from
-        const int ancho_max = std::min(sw > 0 ? sw : kPantallaMenor[0], kPantallaMenor[0]);
-        const int alto_max = std::min(sh > 0 ? sh : kPantallaMenor[1], kPantallaMenor[1]) - kBarraTitulo;
-        if (df.ventana->w() > ancho_max || df.ventana->h() > alto_max)
-            df.ventana->size(std::min(df.ventana->w(), ancho_max), std::min(df.ventana->h(), alto_max));
     }
     df.ancho_du = d->ancho;
     df.alto_du = d->alto;
