@@ -437,6 +437,7 @@ void actualiza_modelo() {
     rebobina_modelo();
     input::LecParamsG("INIP");
     if (iestado != 0) return falla_lectura();
+    TitulosVentanas("VMARCO");  // the frame names the model read, which may be another editor's
     seleccion_raton.MagMostrada = "GEOM";
     ajustes_dibujo.MagnitudModelo = "GEOM";
     if (!lee_y_numera()) return falla_lectura();

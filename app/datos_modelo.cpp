@@ -168,9 +168,12 @@ int tablas_elementos(Vista& v) {
         std::array<store::Texto<4>, 2> libi, libj;
         std::array<std::int32_t, 1> e1{};
         std::array<double, 1> r1{};
+        // the axis reference point and the end releases are a bar's: a plane element leaves them blank
+        const bool barra = el.tipo.vista().starts_with("BN");
         if (!pide_elemento(e, "KMAT", km, r1, libi) || !pide_elemento(e, "KPG ", kpg, r1, libi) ||
-            !pide_elemento(e, "IDSL", idsl, r1, libi) || !pide_elemento(e, "CKVP", e1, ckvp, libi) ||
-            !pide_elemento(e, "LIBI", e1, r1, libi) || !pide_elemento(e, "LIBJ", e1, r1, libj))
+            !pide_elemento(e, "IDSL", idsl, r1, libi) ||
+            (barra && (!pide_elemento(e, "CKVP", e1, ckvp, libi) || !pide_elemento(e, "LIBI", e1, r1, libi) ||
+                       !pide_elemento(e, "LIBJ", e1, r1, libj))))
             return 1;
         ++w.fila;
         kit::pon_celda_entero(w.id, 1, w.fila, el.grupo);
@@ -182,10 +185,12 @@ int tablas_elementos(Vista& v) {
         kit::pon_celda_entero(w.id, 7, w.fila, kpg[0]);
         kit::pon_celda_entero(w.id, 8, w.fila, idsl[0]);
         kit::pon_celda_entero(w.id, 9, w.fila, 0);
-        for (int k = 0; k < 3; ++k)
-            kit::pon_celda_doble(w.id, 10 + k, w.fila, ckvp[static_cast<std::size_t>(k)], kF123);
-        kit::pon_celda_texto(w.id, 13, w.fila, texto(libi));
-        kit::pon_celda_texto(w.id, 14, w.fila, texto(libj));
+        if (barra) {
+            for (int k = 0; k < 3; ++k)
+                kit::pon_celda_doble(w.id, 10 + k, w.fila, ckvp[static_cast<std::size_t>(k)], kF123);
+            kit::pon_celda_texto(w.id, 13, w.fila, texto(libi));
+            kit::pon_celda_texto(w.id, 14, w.fila, texto(libj));
+        }
         // Buckling data
         ++p.fila;
         kit::pon_celda_entero(p.id, 1, p.fila, el.grupo);

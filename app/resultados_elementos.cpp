@@ -1,7 +1,8 @@
 // app/resultados_elementos.cpp: the element results dialog (126): the end forces in local axes and the
 // largest end stresses of one bar in one load case, with units, the element's group and kind and the
-// kind of the load case. Called by the command dispatcher (20003); calls inf_pc_a, Inf_elems,
-// Inf_Pandeo, inf_esfs, inf_Tens, the analysis driver ("CalcLTen") and the child-window handler.
+// kind of the load case; a pin-jointed bar's axial force on both rows, tension positive as the listing
+// gives it. Called by the command dispatcher (20003); calls inf_pc_a, Inf_elems, Inf_Pandeo, inf_esfs,
+// inf_Tens, axil_traccion, the analysis driver ("CalcLTen") and the child-window handler.
 // Blocks: reads EstadoModelo (NECS, NECC, NECE), EstadoNoLineal (HAYLTEN), AjustesDibujo
 // (CasoEsfuerzos), ControlProblema (unit labels); writes IESTADO.
 #include <array>
@@ -13,6 +14,7 @@
 #include "app/tablas.h"
 #include "app/tablas_interno.h"
 #include "checks/checks.h"
+#include "listings/listings.h"
 #include "model/model.h"
 
 namespace app {
@@ -39,26 +41,30 @@ constexpr std::array<int, 6> kTensionJ{1301, 1302, 1303, 1306, 1305, 1304};
 constexpr std::array<std::string_view, 6> kFuerzas{"N", "Vy", "Vz", "Mx", "My", "Mz"};
 
 constexpr auto kCampos = [] {
-    std::array<CampoDialogo, 64> c{};
+    std::array<CampoDialogo, 69> c{};
     std::size_t i = 0;
     c[i++] = {.id = 29001, .tipo = Campo::etiqueta, .texto = "Elemento:"};
     c[i++] = {.id = kElemento, .tipo = Campo::giratorio, .texto = "Elemento:", .minimo = 1, .maximo = 1};
-    c[i++] = {.id = kGrupo, .tipo = Campo::entero, .texto = "Grupo:"};
-    c[i++] = {.id = kTipo, .tipo = Campo::texto, .texto = "Tipo:"};
-    c[i++] = {.id = 29002, .tipo = Campo::etiqueta, .texto = "Estado de carga"};
-    c[i++] = {.id = kClaseCaso, .tipo = Campo::texto};
+    c[i++] = {.id = 29006, .tipo = Campo::etiqueta, .texto = "Grupo:"};
+    c[i++] = {.id = kGrupo, .tipo = Campo::entero};
+    c[i++] = {.id = 29007, .tipo = Campo::etiqueta, .texto = "Tipo:"};
+    c[i++] = {.id = kTipo, .tipo = Campo::texto};
+    c[i++] = {.id = 29002, .tipo = Campo::etiqueta, .texto = "Estado de carga:"};
     c[i++] = {.id = kCaso, .tipo = Campo::giratorio, .minimo = 1, .maximo = 1};
-    c[i++] = {.id = 29003, .tipo = Campo::etiqueta, .texto = "de"};
+    c[i++] = {.id = 29008, .tipo = Campo::etiqueta, .texto = "Clase de estado:"};
+    c[i++] = {.id = kClaseCaso, .tipo = Campo::texto};
+    c[i++] = {.id = 29003, .tipo = Campo::etiqueta, .texto = "Número de estados:"};
     c[i++] = {.id = kCasos, .tipo = Campo::entero};
     c[i++] = {.id = 29004, .tipo = Campo::etiqueta, .texto = "Fuerzas sobre los extremos del elemento (SCL)"};
     // two small tables: the names and the units over the rows of the ends I and J (the node, then the
-    // values), each row its own group number
+    // values), each row its own group number; "Nudo" heads the nodes' column
     int grupo = 0;
     const auto fila = [&](int nudo, std::span<const int> ids, Campo tipo, std::string_view formato) {
         ++grupo;
         if (nudo != 0) c[i++] = {.id = nudo, .tipo = Campo::entero, .grupo = grupo};
         for (const int id : ids) c[i++] = {.id = id, .tipo = tipo, .formato = formato, .grupo = grupo};
     };
+    c[i++] = {.id = 29009, .tipo = Campo::texto, .texto = "Nudo", .grupo = grupo + 1};
     fila(0, kNombresFuerza, Campo::texto, {});
     fila(0, kUnidadesFuerza, Campo::texto, {});
     fila(kNudoI, kFuerzaI, Campo::doble, kFormato);
@@ -66,6 +72,7 @@ constexpr auto kCampos = [] {
     c[i++] = {.id = 29005,
               .tipo = Campo::etiqueta,
               .texto = "Tensiones máximas en los extremos del elemento (Tracción positiva)"};
+    c[i++] = {.id = 29010, .tipo = Campo::texto, .texto = "Nudo", .grupo = grupo + 1};
     fila(0, kNombresTension, Campo::texto, {});
     fila(0, kUnidadesTension, Campo::texto, {});
     fila(kNudoTensionI, kTensionI, Campo::doble, kFormato);
@@ -120,7 +127,10 @@ int llena(int elemento, int caso, int nhc) {
         const auto& campos = extremo == 1 ? kFuerzaI : kFuerzaJ;
         if (analysis::inf_esfs(elemento, caso, extremo == 1 ? "ESF1" : "ESF2", escritos, f) == 0) {
             if (extremo == 1) kit::pon_entero(kNudoI, el.nudo_i);
-            kit::pon_doble(campos[0], f[0], kFormato);
+            // a pin-jointed bar's one axial force on both rows, tension positive as in the listing (its
+            // end J force is minus its end I force)
+            const double n = !bnae ? f[0] : listings::axil_traccion(extremo == 1 ? f[0] : -f[0]);
+            kit::pon_doble(campos[0], n, kFormato);
             for (std::size_t k = 1; k < 6; ++k) {
                 if (bnre) kit::pon_doble(campos[k], f[k], kFormato);
                 if (bnae) kit::pon_texto(campos[k], " ");

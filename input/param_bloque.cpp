@@ -63,13 +63,13 @@ Resultado define_parametro(std::string_view desc) {
     if (es_reservado(nombre)) {
         std::vector<std::string> lineas = {
             " Nombre de " + texto_desc + ":" + std::string(nombre) + " reservado", " Nombres reservados: "};
-        lineas.resize(7);
         for (std::size_t i = 0; i < NombresReservados.size(); i += 8) {
             std::string texto = "   ";
             for (std::size_t j = i; j < std::min(i + 8, NombresReservados.size()); ++j)
                 texto += store::rellena(NombresReservados[j], 8) + " ";
-            lineas[2 + i / 8] = texto;
+            lineas.push_back(texto);
         }
+        lineas.push_back(linea_leida());
         store::avisos_lineas("SEGUIR", lineas, 80);
         return Resultado::definicion_fallida;
     }

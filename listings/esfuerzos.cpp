@@ -153,11 +153,6 @@ int nueva_pagina(const Caso& c, Tabla tabla, int g, int subtipo) {
     return lineas;
 }
 
-// The axial force N of a pin-jointed bar, tension positive, from the end force at its start node in
-// local axes (x from the start node to the end node), which a stretched bar has negative; a zero force
-// is written without sign.
-double axil_traccion(double fuerza_inicio) { return fuerza_inicio == 0.0 ? 0.0 : -fuerza_inicio; }
-
 // The lines of one element; returns the lines it adds to the page count.
 int escribe_elemento(const Caso& c, Tabla tabla, std::span<const std::int32_t> ie, int m, int nne, int j,
                      int e) {
@@ -294,6 +289,12 @@ int resultados(std::string_view nombre, Resultados& r) {
 }
 
 }  // namespace
+
+// axil_traccion = AXIL de TRACCION: the axial force N of a pin-jointed bar, tension positive.
+//   fuerza_inicio [in] its end force at the start node in local axes (x from the start node to the end
+//                      node), which a stretched bar has negative
+// Returns: -fuerza_inicio; a zero force without sign.
+double axil_traccion(double fuerza_inicio) { return fuerza_inicio == 0.0 ? 0.0 : -fuerza_inicio; }
 
 // MEESTE = Modelo: Escribe ESfuerzos y TEnsiones: the element forces ("ESFU") or stresses ("TENS") of
 // every selected case, group by group.

@@ -117,5 +117,7 @@ void MCOFU(std::int32_t lisres, int longitud_pagina);
 void MEESTE(std::string_view modo, std::int32_t lisres, int longitud_pagina);
 // METEN = Modelo: Escribe TENsiones en nudos: averaged stresses at the nodes (no live caller).
 void METEN(std::int32_t lisres, int longitud_pagina);
+// axil_traccion = AXIL de TRACCION: a pin-jointed bar's N, tension positive, from its start end force.
+[[nodiscard]] double axil_traccion(double fuerza_inicio);
 
 }  // namespace listings

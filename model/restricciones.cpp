@@ -27,6 +27,9 @@ namespace ni = nudos_interno;
 namespace msj = mensaje_nudos;
 
 constexpr int kMaxGdl = static_cast<int>(kGradosLibertad.size());
+constexpr std::string_view kRestringidoFuera =
+    " * ATENCION * Existe un nudo restringido (";  // + label + kFueraDeRango, then the line
+constexpr std::string_view kFueraDeRango = ") fuera de rango";
 
 using Codigos = std::array<std::int32_t, kMaxGdl>;  // restraint code of each degree of freedom, 0 or 1
 
@@ -46,13 +49,26 @@ struct Direccion {
     std::int32_t incremento = 0;
 };
 
+// Whether a label is a node of the model (NUDI gives it an internal number).
+bool es_nudo(const EstadoLrest& e, std::int64_t etiqueta) {
+    return etiqueta >= 1 && etiqueta <= e.longitud_nudi &&
+           store::vista<std::int32_t>(kNudi)[static_cast<std::size_t>(etiqueta - 1)] != 0;
+}
+
 // SREST = Sitúa una RESTricción (restraint storing step): adds the label to NUDR when it is not there
 // and OR-s the codes into its column of IGDR.
 // Store:   writes NUDR and IGDR.
 // Blocks:  writes NNR; IESTADO 1 when NUDR is full.
 // Returns: 0 stored; 1 no room (three records in the errors file and "En SREST").
+// Notes:   a label that is no node of the model is stored as given (the analysis refuses it), after a
+//          warning that names it, followed by the line being read, so that the user finds it at load.
 int SREST(EstadoLrest& e, std::int32_t etiqueta, const Codigos& codigos) {
     EstadoModelo& m = estado_modelo;
+    if (!es_nudo(e, etiqueta)) {
+        store::AVISOS("SEGUIR",
+                      std::string(kRestringidoFuera) + std::to_string(etiqueta) + std::string(kFueraDeRango));
+        ni::avisa_linea();
+    }
     std::int32_t k = 0;
     if (const auto it = e.columna.find(etiqueta); it != e.columna.end()) {
         k = it->second;
@@ -75,12 +91,6 @@ int SREST(EstadoLrest& e, std::int32_t etiqueta, const Codigos& codigos) {
         if (codigos[static_cast<std::size_t>(j - 1)] == 1)
             igdr[static_cast<std::size_t>((k - 1) * m.NGDL + j - 1)] = 1;
     return 0;
-}
-
-// Whether a label is a node of the model (NUDI gives it an internal number).
-bool es_nudo(const EstadoLrest& e, std::int64_t etiqueta) {
-    return etiqueta >= 1 && etiqueta <= e.longitud_nudi &&
-           store::vista<std::int32_t>(kNudi)[static_cast<std::size_t>(etiqueta - 1)] != 0;
 }
 
 // The count and label increment of a generation line whose keyword stands at field p, with the warnings
@@ -246,9 +256,10 @@ int bloque_restricciones() {
 //          nothing ("El numero de nudo debe ser entero", "El numero de nudo debe ser > 0", "Opcion TODO no
 //          valida antes de definir nudos", a named list that cannot be recovered), each followed by the
 //          line and "** ERROR ** En LREST"; or a full NUDR, found on the way and reported at the end.
-// Notes:   single labels and generated labels are stored as given; list entries that are not nodes are
-//          skipped; "TODO" appends the nodes not yet listed in ascending label order. The label offset
-//          applies to single nodes and their generation only.
+// Notes:   single labels and generated labels are stored as given, those that are no node after a warning
+//          with the line ("Existe un nudo restringido (label) fuera de rango"); list entries that are not
+//          nodes are skipped; "TODO" appends the nodes not yet listed in ascending label order. The label
+//          offset applies to single nodes and their generation only.
 int LREST(std::int32_t capacidad_igdr, std::int32_t capacidad_nudr, std::int32_t longitud_nudi) {
     const input::LectorLineas& ll = input::lector_lineas;
     EstadoModelo& m = estado_modelo;

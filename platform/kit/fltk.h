@@ -83,7 +83,8 @@ void presenta_dialogos(const Suceso& suceso);
 int ancho_dialogo(int dialogo);  // the laid-out window's width, pixels (0: not built)
 int alto_dialogo(int dialogo);   // and its height
 int muestra_modal(int dialogo);
-void actualiza_rejillas();                         // every grid shown takes the kit's grid again
-[[nodiscard]] Fl_Window* dialogo_fl(int dialogo);  // the FLTK window of a shown or loaded dialog
+void actualiza_rejillas();                                  // every grid shown takes the kit's grid again
+[[nodiscard]] Fl_Window* dialogo_fl(int dialogo);           // the FLTK window of a shown or loaded dialog
+[[nodiscard]] Fl_Widget* campo_fl(int dialogo, int campo);  // the widget showing a field (nullptr: none)
 
 }  // namespace kit::ventanas_reales

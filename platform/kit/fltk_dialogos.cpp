@@ -26,6 +26,7 @@
 #include <FL/fl_draw.H>
 
 #include <algorithm>
+#include <cmath>
 #include <deque>
 #include <map>
 #include <memory>
@@ -394,6 +395,24 @@ void enlaza(DialogoFl& df, int dialogo, Fl_Widget* w, const CampoVivo& c) {
         w->when(FL_WHEN_CHANGED | FL_WHEN_ENTER_KEY);
 }
 
+// The width an edit field needs to show whole, at the current font, a number written through a format
+// such as "(en12.3)": the format's width in characters, each as wide as a figure, and the room by which
+// an exponent's "E" and sign are wider than figures; then FLTK's frame of the field and its text margins
+// (3 pixels before the text, 1 for the cursor after it). 0 when the format gives no width.
+int ancho_numero(std::string_view formato) {
+    const std::size_t fin = std::min(formato.find_first_of(".)"), formato.size());
+    std::size_t inicio = fin;
+    while (inicio > 0 && formato[inicio - 1] >= '0' && formato[inicio - 1] <= '9') --inicio;
+    int caracteres = 0;
+    for (std::size_t k = inicio; k < fin; ++k) caracteres = caracteres * 10 + (formato[k] - '0');
+    if (caracteres == 0 || caracteres > 64) return 0;
+    const double cifra = fl_width("8");
+    const double texto =
+        caracteres * cifra + std::max(0.0, fl_width("E") - cifra) + std::max(0.0, fl_width("+") - cifra);
+    constexpr int kMargenesTexto = 4;
+    return static_cast<int>(std::ceil(texto)) + Fl::box_dw(FL_DOWN_BOX) + kMargenesTexto;
+}
+
 // A dialog lower than a push button (14 dialog units) holds one row of fields: a strip such as the
 // progress of an optimisation.
 constexpr int kAltoUnaFilaUnidades = 14;
@@ -415,7 +434,8 @@ int coloca_en_fila(DialogoFl& df, int dialogo, int x, int y) {
         int ancho = texto + 8;
         if (c.tipo == Campo::progreso) ancho = 150;
         if (c.tipo == Campo::entero) ancho = 48;
-        if (c.tipo == Campo::real || c.tipo == Campo::doble || c.tipo == Campo::texto) ancho = 84;
+        if (c.tipo == Campo::real || c.tipo == Campo::doble || c.tipo == Campo::texto)
+            ancho = std::max(84, ancho_numero(c.formato));
         if (c.tipo == Campo::boton || c.tipo == Campo::casilla || c.tipo == Campo::radio) ancho = texto + 28;
         Fl_Widget* const w = c.tipo == Campo::boton ? new Fl_Button(x, y, ancho, kAltoFilaUnica)
                                                     : crea_campo(c, dialogo, x, y, ancho);
@@ -430,7 +450,8 @@ int coloca_en_fila(DialogoFl& df, int dialogo, int x, int y) {
     return x;
 }
 
-// A cell of a row of fields side by side: room for a number as "(en12.3)" shows it.
+// A cell of a row of fields side by side: at least this wide, and as wide as the numbers of its dialog's
+// formats need (ancho_celda).
 constexpr int kAnchoCelda = 96;
 constexpr int kEntreCeldas = 2;
 
@@ -450,8 +471,26 @@ std::size_t fin_de_fila(const std::vector<CampoVivo>& campos, std::size_t i) {
     return fin;
 }
 
-// The width of a row of n cells.
-int ancho_fila(std::size_t n) { return static_cast<int>(n) * (kAnchoCelda + kEntreCeldas) - kEntreCeldas; }
+// The width of the cells of a dialog's or page's small tables (at the normal font): each shows whole
+// the numbers of every format its fields are written with.
+int ancho_celda(const DialogoVivo& d) {
+    int ancho = kAnchoCelda;
+    for (const CampoVivo& c : d.campos)
+        if (en_tabla(c)) ancho = std::max(ancho, ancho_numero(c.formato));
+    return ancho;
+}
+
+// The width of a row of n cells of that width.
+int ancho_fila(std::size_t n, int celda) {
+    return static_cast<int>(n) * (celda + kEntreCeldas) - kEntreCeldas;
+}
+
+// Whether the field at i is a label with the field of the next row beside it, in the label and field
+// columns: a value field follows that does not start a row of a small table (a title over its rows).
+bool forma_par(const std::vector<CampoVivo>& campos, std::size_t i) {
+    return campos[i].tipo == Campo::etiqueta && i + 1 < campos.size() && es_valor(campos[i + 1].tipo) &&
+           fin_de_fila(campos, i + 1) == i + 2;
+}
 
 // Lays out the fields of a dialog or page from (x, y) in a width; returns the y under the last row.
 int coloca(DialogoFl& df, int dialogo, int x, int y, int ancho) {
@@ -460,7 +499,7 @@ int coloca(DialogoFl& df, int dialogo, int x, int y, int ancho) {
     fl_font(FL_HELVETICA, FL_NORMAL_SIZE);
     int columna = 0;  // the label column: as wide as its longest label
     for (std::size_t i = 0; i + 1 < d->campos.size(); ++i)
-        if (d->campos[i].tipo == Campo::etiqueta && es_valor(d->campos[i + 1].tipo))
+        if (forma_par(d->campos, i))
             columna = std::max(columna, static_cast<int>(fl_width(utf8(d->campos[i].texto).c_str())) + 12);
     columna = std::min(columna, ancho / 2);
     std::vector<const CampoVivo*> botones;
@@ -473,17 +512,17 @@ int coloca(DialogoFl& df, int dialogo, int x, int y, int ancho) {
         // a row of a small table: its cells right-aligned, so that rows of fewer cells (the names over
         // a row that starts with a node) line up with the last cells of the longer ones
         if (const std::size_t fin = fin_de_fila(d->campos, i); fin > i + 1) {
-            int cx = x + ancho - ancho_fila(fin - i);
-            for (std::size_t k = i; k < fin; ++k, cx += kAnchoCelda + kEntreCeldas) {
-                Fl_Widget* const w = crea_campo(d->campos[k], dialogo, cx, y, kAnchoCelda);
+            const int celda = ancho_celda(*d);
+            int cx = x + ancho - ancho_fila(fin - i, celda);
+            for (std::size_t k = i; k < fin; ++k, cx += celda + kEntreCeldas) {
+                Fl_Widget* const w = crea_campo(d->campos[k], dialogo, cx, y, celda);
                 enlaza(df, dialogo, w, d->campos[k]);
             }
             i = fin - 1;
             y += kAltoFila + kEntreFilas;
             continue;
         }
-        const bool par =
-            c.tipo == Campo::etiqueta && i + 1 < d->campos.size() && es_valor(d->campos[i + 1].tipo);
+        const bool par = forma_par(d->campos, i);
         if (par || (es_valor(c.tipo) && columna > 0)) {  // label column and field column
             if (par) {
                 Fl_Widget* const e = crea_campo(c, dialogo, x, y, columna - 6);
@@ -604,8 +643,8 @@ void construye(int dialogo) {
     for (const auto& [id, pagina] : estado_kit.dialogos)
         if (raiz_de(id) == dialogo)
             for (std::size_t i = 0; i < pagina.campos.size(); i = fin_de_fila(pagina.campos, i))
-                ancho = std::max(
-                    ancho, ancho_fila(fin_de_fila(pagina.campos, i) - i) + (id == dialogo ? 0 : 2 * kMargen));
+                ancho = std::max(ancho, ancho_fila(fin_de_fila(pagina.campos, i) - i, ancho_celda(pagina)) +
+                                            (id == dialogo ? 0 : 2 * kMargen));
     // Room for every label of its tree views, whole.
     for (const auto& [id, pagina] : estado_kit.dialogos)
         if (raiz_de(id) == dialogo)
@@ -797,6 +836,13 @@ void actualiza_rejillas() {
 Fl_Window* dialogo_fl(int dialogo) {
     DialogoFl* const df = dialogo_de(dialogo);
     return df == nullptr ? nullptr : df->ventana.get();
+}
+
+Fl_Widget* campo_fl(int dialogo, int campo) {
+    DialogoFl* const df = dialogo_de(dialogo);
+    if (df == nullptr) return nullptr;
+    const auto w = df->widgets.find({dialogo, campo});
+    return w == df->widgets.end() ? nullptr : w->second;
 }
 
 }  // namespace kit::ventanas_reales

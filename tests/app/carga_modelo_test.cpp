@@ -284,4 +284,24 @@ TEST_F(CargaModelo, ReloadAfterACancelledOpenDialogReloadsTheSameModel) {
     EXPECT_EQ(activo(0, app::kOrdenAnalizar), 1);
 }
 
+// An editor left open on one model while another is loaded: its reload loads its own model, under that
+// model's name in the frame's title, not under the title of the model loaded after it.
+TEST_F(CargaModelo, ReloadFromAnOlderEditorLoadsItsModelUnderItsTitle) {
+    const std::string marco = ejemplo("marco3d.ptk");
+    carga(marco);
+    int ventana = -1;
+    app::EditarArchivo(marco, ventana);
+    ASSERT_GE(ventana, 0);
+    carga(ejemplo("portico.ptk"));
+    ASSERT_EQ(store::control_problema.IDPR, "PORTICO");
+    app::bucle.mensaje.ventana = ventana;
+    orden(app::kOrdenActualizarModelo);
+    ASSERT_EQ(store::estado_general.IESTADO, 0);
+    EXPECT_EQ(store::control_problema.IDPR, "MARCO3D");
+    ASSERT_EQ(kit::selecciona_ventana(0), 0);
+    const std::string titulo = kit::texto_titulo();
+    EXPECT_NE(titulo.find("MARCO3D"), std::string::npos) << titulo;
+    EXPECT_EQ(titulo.find("PORTICO"), std::string::npos) << titulo;
+}
+
 }  // namespace

@@ -57,6 +57,26 @@ TEST_F(PruebaTablas, ModelDataTablesOfTheInstalledPortal) {
     EXPECT_TRUE(kit::sin_pantalla::errores().empty()) << kit::sin_pantalla::errores().front();
 }
 
+// The installed panel of four plane elements: the tables open, each element a row of its kind and nodes
+// as its data line gives them, the columns that only bars have (axis reference point, end releases)
+// blank.
+TEST_F(PruebaTablas, ModelDataTablesOfAPanelOfPlaneElements) {
+    carga(ejemplo("panel.ptk"));
+    ASSERT_EQ(store::estado_general.IESTADO, 0);
+    int vistas = 0;
+    ejecuta(app::kOrdenDatosModelo, "redraw\n", [&] {
+        ++vistas;
+        ASSERT_EQ(filas(kElementos, gElementos), 4);
+        EXPECT_EQ(kit::texto_celda({kElementos, gElementos}, 2, 3), "EPTP");
+        EXPECT_EQ(entero(kElementos, gElementos, 4, 3), 4);  // element 3: nodes 4 5 8 7
+        EXPECT_EQ(entero(kElementos, gElementos, 5, 3), 5);
+        for (int c = 10; c <= 14; ++c) EXPECT_EQ(kit::texto_celda({kElementos, gElementos}, c, 3), "") << c;
+    });
+    EXPECT_GE(vistas, 1);
+    EXPECT_EQ(store::estado_general.IESTADO, 0);
+    EXPECT_FALSE(kit::dialogo_cargado(123));
+}
+
 TEST_F(PruebaTablas, DisplayOptionsChangeTheColouredQuantity) {
     carga(ejemplo("portico.ptk"));
     ASSERT_EQ(store::estado_general.IESTADO, 0);

@@ -110,6 +110,18 @@ TEST_F(Lote, BadModelsGiveTheirExitStatusAndTheirLinesOnStandardError) {
     for (const prueba::ModeloMalo& c : prueba::modelos_malos(portico())) comprueba_lote(c);
 }
 
+// A parameter named with a word of the language is refused with the reserved names and its line.
+TEST_F(Lote, AReservedParameterNameIsRefusedAtItsLine) {
+    const std::string ruta =
+        escribe_datos("pl.ptk", prueba::cambia_linea(portico(), "LUZ = 6.0", "LUZ = 6.0\nL = 6.0"));
+    std::string error;
+    EXPECT_EQ(ejecuta_lote(ruta, error), store::kSalidaLectura) << error;
+    for (const char* l : {"Nombre de Variable:L reservado", "Línea 13: L = 6.0"}) {
+        EXPECT_NE(error.find(l), std::string::npos) << l << "\n" << error;
+        EXPECT_TRUE(prueba::PruebaCarga::hay_caja(l) || prueba::PruebaCarga::en_avisos(l)) << l;
+    }
+}
+
 // A model without its nodes is told by what the user wrote (the section's keyword), not only by the failure
 // of the routine that read its elements (before: "** ERROR ** En MLBNRE" alone), and never by the
 // program's arrays ("Faltan COOR/NUDI de KORV para convertir a PONTREK").

@@ -83,6 +83,15 @@ inline std::vector<ModeloMalo> modelos_malos(const std::string& p) {
          cambia_linea(p, "4 LUZ 0 0", "5 LUZ 0 0"),
          store::kSalidaLectura,
          {"4"}},
+        // A restraint on a node the model does not have, with "TODO" restraining every node: named with its
+        // line as the model is read, before the equation numbering refuses it by the count of restrained
+        // nodes.
+        {"20 restricción de un nudo que no existe",
+         "rn.ptk",
+         cambia_linea(p, "4 DX DY GZ", "5 DX DY GZ"),
+         store::kSalidaLectura,
+         {"* ATENCION * Existe un nudo restringido (5) fuera de rango", "Línea 24: 5 DX DY GZ",
+          "Existen más nudos restringidos"}},
         // A decimal comma reads as two fields (E = 2, G = 1e8, Poisson 8.1e7): warned, not refused (each
         // warning is followed by the line, so the line is not listed here: it is shown twice).
         {"12 coma decimal",

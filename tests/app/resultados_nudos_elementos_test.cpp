@@ -2,8 +2,10 @@
 // dialogs run headless from their menu commands: reactions drawn blue by the restraint flags, the
 // cantilever's tip values against PL^3/3EI and the fixed-end moment PL, the load-case kind at the
 // simple, combined and envelope boundaries and the blank headings of a pin-jointed bar.
+#include <cmath>
 #include <string>
 
+#include "analysis/results/resultados.h"
 #include "tests/app/tablas_prueba.h"
 
 namespace {
@@ -119,6 +121,58 @@ TEST_F(PruebaTablas, ElementResultsOfAPinJointedBarLeaveBlanks) {
         EXPECT_NE(campo(126, 1135), "");
         EXPECT_NE(campo(126, 1313), "");
     });
+}
+
+// The compressed diagonal 1-4 of the truss (run up 3 m over 2 m) under the two 20 kN loads: at node 1
+// the reaction of 20 kN balances its vertical part, N = -20 kN * sqrt(13) / 3, shown tension positive on
+// both ends' rows, as the listing gives it.
+TEST_F(PruebaTablas, ElementResultsOfAPinJointedBarGiveNTensionPositive) {
+    ASSERT_TRUE(analiza("celosia.ptk", prueba::lee_bytes(ejemplo("celosia.ptk"))));
+    const double n = -20000.0 * std::sqrt(13.0) / 3.0;
+    int vistas = 0;
+    ejecuta(app::kOrdenTablasElementos, "set 126 1128 3\nset 126 1130 1\nredraw\n", [&] {
+        if (campo(126, 1128) != "3" || campo(126, 1130) != "1") return;
+        ++vistas;
+        EXPECT_NEAR(doble(126, 1135), n, 1e-3 * std::abs(n));
+        EXPECT_NEAR(doble(126, 1153), n, 1e-3 * std::abs(n));
+    });
+    EXPECT_GE(vistas, 1);
+}
+
+// The manual says which inertia a plane XY frame bends: a catalogue profile as written (its weak axis) or
+// turned by Beta 90 (its strong axis). Each of the two property lines it quotes makes a cantilever column
+// 5 m high, fixed at its foot and pushed by 5 kN at its head: the head sways PL^3 / (3 E I) with the
+// catalogue's weak-axis inertia (603.8 cm4) or its strong-axis one (8356 cm4), within the shear
+// deformation (1 % of the strong axis' sway).
+TEST_F(PruebaTablas, APlaneFrameBendsTheInertiaTheManualNames) {
+    const std::string manual =
+        prueba::lee_bytes(prueba::instalacion() / "Ayuda" /
+                          std::filesystem::path(u8"Análisis/ManualUsuario_Pontrek-Análisis.html"));
+    for (const char8_t* f : {u8"Perfiles/IPE.PER", u8"Materiales/ACERO.BDM"})
+        std::filesystem::copy_file(prueba::instalacion() / std::filesystem::path(f), en_raiz(f),
+                                   std::filesystem::copy_options::overwrite_existing);
+    struct Caso {
+        const char* propiedad;
+        double inercia;  // m4
+    };
+    for (const Caso& c : {Caso{"1 IPE IPE300", 603.8e-8}, Caso{"1 IPE IPE300 90", 8356e-8}}) {
+        SCOPED_TRACE(c.propiedad);
+        EXPECT_NE(manual.find("<code>" + std::string(c.propiedad) + "</code>"), std::string::npos);
+        const std::string modelo =
+            "*CONTROL DEL PROBLEMA\nIDPR = VOLADIZO\nTITU = \"Pilar\"\nIDPU = TOEF\nTIPEJ = AMEF\n"
+            "TIPEST = EP_NR_XY\nPAEF = KORV\nSISUNI = mkN\n*PARAMETROS DE ANALISIS\n>COORDENADAS\n1 0 0 0\n"
+            "2 0 5 0\n>RESTRICCIONES\nTODO DZ GX GY\n1 DX DY GZ\n>MATERIALES\n"
+            "1 2.1E8 8.1E7 0.3 78.5 1.2E-5 2.75E5\n>PROPIEDADES\n" +
+            std::string(c.propiedad) +
+            "\n>ELEMENTOS\nGRUPO 1 BNR\n1 1 2 1 1\n>CARGAS\nESTADO 1 \"Empuje\"\nCARGAS EN NUDOS\n2 5.0\n"
+            ">ESCRITURA DATOS\n>ESCRITURA RESULTADOS\n";
+        ASSERT_TRUE(analiza("voladizo.ptk", modelo));
+        std::array<double, 6> d{};
+        std::int32_t estado = 0;
+        ASSERT_EQ(analysis::inf_desp(2, 1, "DESN", estado, d), 0);
+        const double esperado = 5.0 * 125.0 / (3.0 * 2.1e8 * c.inercia);
+        EXPECT_NEAR(d[0], esperado, 0.02 * esperado);
+    }
 }
 
 }  // namespace
