@@ -1,9 +1,9 @@
 // model/propiedades.cpp: the section ">PROPIEDADES" of the model data file: numbered geometric property
 // sets given by numbers (A, Ay, Az, It, Iy, Iz, b, h, De, et and an optional label) or by a steel profile
 // of a profile catalogue (".PER"), possibly turned by 90 degrees about the element axis; the reading of a
-// set in its bars' local axes (seccion_local); and SEPGAMA, the split of a "RANGE_PART" word that the
-// materials section uses too. The block is run by MLDATOS once the
-// header was found; it calls the line reader (LEELIN, LECLISTA, RECLIS), the store (HUECO, CREA_C,
+// set in its bars' local axes (seccion_local, which the bars' matrices and stresses call); and SEPGAMA,
+// the split of a "RANGE_PART" word that the materials section uses too. The block is run by MLDATOS once
+// the header was found; it calls the line reader (LEELIN, LECLISTA, RECLIS), the store (HUECO, CREA_C,
 // REDUCE, prefixes), the profile library and CARPRO, and the message routines. Store: creates PROE under
 // "########" and EPRE under the current prefix. Blocks: writes NPG of EstadoModelo and IESTADO; reads
 // NIP, Capacidades.MAXPRO, ControlProblema.SISUNI.
@@ -283,7 +283,7 @@ int LPROPE(std::int32_t n, std::int32_t& npg, std::int32_t nip, std::string_view
 bool seccion_girada(double beta) { return std::abs(beta) == kGiroRecto; }
 
 // seccion_local: a property set in the local axes of its bars, the one reading of a set that the bars'
-// matrices, their stresses and their drawings of stresses share.
+// matrices and their stresses share (the stress listings, maps, dialogs and envelopes read those stresses).
 //   proe  [in] PROE by columns of filas rows, at least kValoresPropiedad columns
 //   filas [in] rows of proe, >= p;  p [in] the set, 1-based
 // Returns: the pairs as stored (already in local axes); the extents of the section's rectangle, b along

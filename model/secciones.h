@@ -23,10 +23,10 @@
 //   Az, Iz, Wz, In to local z (the bar bends by Iy about y and by Iz about z). A profile turned by Beta
 //   +-90 degrees is stored with those four pairs exchanged (kParesGiro), so everything that reads them
 //   takes them as they stand; its dimensions b (width) and h (depth) stay the profile's. Unturned, b lies
-//   along local y and h along local z; turned, h along y and b along z (seccion_local).
-//          Beta 0:    z              Beta +-90:   z
-//                 b   |   h                    h  |  b
-//                 <-->+--> y                  <-->+--> y    (extent across y, extent across z)
+//   along local y and h along local z; turned, h along y and b along z (seccion_local):
+//                    extent along local y   extent along local z
+//       Beta 0                b                      h
+//       Beta +-90             h                      b
 #pragma once
 
 #include <array>
