@@ -117,14 +117,13 @@ int propiedad_de_perfil(EstadoLprope& e, const si::Numeros& numeros) {
     if (girado) {
         const auto proe = store::vista<double>(kProe);
         const std::int64_t primero = numeros.lista.front();
-        for (const auto& [a, b] : kParesGiro) {
-            const double va = proe[si::indice(primero, a, e.n)];
-            const double vb = proe[si::indice(primero, b, e.n)];
-            for (const std::int64_t i : numeros.lista) {
-                proe[si::indice(i, a, e.n)] = vb;
-                proe[si::indice(i, b, e.n)] = va;
-            }
-        }
+        std::array<double, kValoresPropiedad> valores{};
+        for (int j = 1; j <= kValoresPropiedad; ++j)
+            valores[static_cast<std::size_t>(j - 1)] = proe[si::indice(primero, j, e.n)];
+        orienta_seccion(valores);
+        for (const std::int64_t i : numeros.lista)
+            for (int j = 1; j <= kValoresPropiedad; ++j)
+                proe[si::indice(i, j, e.n)] = valores[static_cast<std::size_t>(j - 1)];
     }
     guarda_etiquetas(e, numeros, gama.vista(), designacion.vista());
     return 0;
@@ -281,6 +280,16 @@ int LPROPE(std::int32_t n, std::int32_t& npg, std::int32_t nip, std::string_view
 // seccion_girada: whether the angle Beta turns a set's y and z values: the reader exchanges the pairs of
 // kParesGiro of a profile turned by exactly +-90 degrees, the only turns besides 0 it accepts.
 bool seccion_girada(double beta) { return std::abs(beta) == kGiroRecto; }
+
+// orienta_seccion: a set's values as a profile catalogue gives them into the local axes of its bars, the
+// one turn that the reader of the sets and the design's writers of catalogue profiles share.
+//   valores [in/out] the 22 values of the set in the order of the PROE columns, Beta the last; the pairs of
+//                    kParesGiro exchanged when Beta turns the set (seccion_girada), else left as given
+void orienta_seccion(std::span<double, kValoresPropiedad> valores) {
+    if (!seccion_girada(valores[kColumnaBeta - 1])) return;
+    for (const auto& [a, b] : kParesGiro)
+        std::swap(valores[static_cast<std::size_t>(a - 1)], valores[static_cast<std::size_t>(b - 1)]);
+}
 
 // seccion_local: a property set in the local axes of its bars, the one reading of a set that the bars'
 // matrices and their stresses share (the stress listings, maps, dialogs and envelopes read those stresses).

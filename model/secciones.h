@@ -175,6 +175,9 @@ inline constexpr std::string_view kComponenteIncorrecta =
 [[nodiscard]] int LPROPE(std::int32_t n, std::int32_t& npg, std::int32_t nip, std::string_view sisuni);
 // seccion_girada: whether the angle Beta (degrees) turns a set's y and z values: exactly +-90.
 [[nodiscard]] bool seccion_girada(double beta);
+// orienta_seccion: a set's 22 values as a profile catalogue gives them (PROE columns 1 to 22, Beta the
+// last) into its bars' local axes: the pairs of kParesGiro exchanged when Beta turns the set.
+void orienta_seccion(std::span<double, kValoresPropiedad> valores);
 // seccion_local: set p (1-based) of PROE by columns of filas rows (22 columns), in its bars' local axes.
 [[nodiscard]] SeccionLocal seccion_local(std::span<const double> proe, int filas, int p);
 // SEPGAMA = SEPara la GAMA: splits "RANGE_PART" (12 characters) at its first underscore; both blank and a
