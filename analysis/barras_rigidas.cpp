@@ -191,11 +191,8 @@ int flexion_barra(const SeccionBarra& s, double L, double N, CoeficientesFlexion
 SeccionBarra seccion_barra(std::span<const double> prom, int filas_prom, int m, std::span<const double> proe,
                            int filas_proe, int p) {
     const auto material = [&](int k) { return prom[static_cast<std::size_t>((k - 1) * filas_prom + m - 1)]; };
-    const auto propiedad = [&](int k) {
-        return proe[static_cast<std::size_t>((k - 1) * filas_proe + p - 1)];
-    };
-    return {material(1),  material(2),  propiedad(1), propiedad(2),
-            propiedad(3), propiedad(4), propiedad(5), propiedad(6)};
+    const model::SeccionLocal s = model::seccion_local(proe, filas_proe, p);
+    return {material(1), material(2), s.A, s.Ay, s.Az, s.It, s.Iy, s.Iz};
 }
 
 // coeficientes_estabilidad: the stability functions of a bar under an axial force.

@@ -60,8 +60,8 @@ struct SeccionBarra {
     double Ix = 0.0, Iy = 0.0, Iz = 0.0;  // torsion and bending inertias, m4
 };
 // seccion_barra: the section of a bar from its material set m and property set p (1-based): PROM by columns
-// of filas_prom rows (E, G its columns 1 and 2), PROE by columns of filas_proe rows (A, Ay, Az, Ix, Iy, Iz
-// its columns 1 to 6). The caller checks the sets against the tables.
+// of filas_prom rows (E, G its columns 1 and 2), PROE by columns of filas_proe rows read in the bar's local
+// axes (model::seccion_local). The caller checks the sets against the tables.
 [[nodiscard]] SeccionBarra seccion_barra(std::span<const double> prom, int filas_prom, int m,
                                          std::span<const double> proe, int filas_proe, int p);
 // Bending coefficients of one plane, its shear deformation included (flexion_barra): 4, 2, 12, 6 without

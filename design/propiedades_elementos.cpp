@@ -29,8 +29,9 @@ namespace {
 constexpr std::array<std::string_view, 21> kColumnas = {"A",  "Ay", "Az", "It", "Iy", "Iz", "Iyz",
                                                         "Wx", "Wy", "Wz", "Im", "In", "b",  "h",
                                                         "De", "et", "h1", "e1", "e",  "e2", "ez"};
-// The catalogue properties of the interpolated and discrete paths and their PROE columns; the torsion
-// constant (column kColumnaTorsion) is read by the profile's name, since a range file may lack it.
+// The catalogue properties of the interpolated and discrete paths and their PROE columns (each pair that a
+// turned set exchanges lies wholly among them); the torsion constant (column kColumnaTorsion) is read by
+// the profile's name, since a range file may lack it.
 constexpr std::array<std::pair<std::string_view, int>, 6> kCatalogo = {
     {{"Iy", 5}, {"Iz", 6}, {"Wy", 9}, {"Wz", 10}, {"Im", 11}, {"In", 12}}};
 constexpr int kColumnaTorsion = 4;  // It
@@ -132,6 +133,17 @@ int torsion_catalogo(const Contexto& x, int p, const store::Texto<12>& nombre, d
     return estado == 0 || estado == 3 ? 0 : 1;
 }
 
+// The catalogue values v of kCatalogo into their columns of set s, turned into the local axes of its bars
+// by the set's Beta as the reader of the sets turns a catalogue profile (model::orienta_seccion).
+void escribe_catalogo(const Contexto& x, int s, const std::array<double, kCatalogo.size()>& v) {
+    std::array<double, model::kValoresPropiedad> fila{};
+    for (std::size_t k = 0; k < kCatalogo.size(); ++k)
+        fila[static_cast<std::size_t>(kCatalogo[k].second - 1)] = v[k];
+    fila[kColumnaBeta - 1] = proe(x, s, kColumnaBeta);
+    model::orienta_seccion(fila);
+    for (const auto& [nombre, j] : kCatalogo) proe(x, s, j) = fila[static_cast<std::size_t>(j - 1)];
+}
+
 // The law may use one term of one factor at most; else the error lines and ERRIRR of the path.
 int una_variable(const Contexto& x, bool discreto) {
     if (x.T <= 1 && x.F <= 1) return 0;
@@ -194,7 +206,7 @@ void EAPROI(Contexto& x, int p, int s) {
         (dA > kToleranciaArea && torsion_catalogo(x, p, nombre, it_menos, hay_menos) != 0))
         return store::ERRIRR("EAPROI");
     proe(x, s, 1) = area;
-    for (std::size_t k = 0; k < kCatalogo.size(); ++k) proe(x, s, kCatalogo[k].second) = v[k];
+    escribe_catalogo(x, s, v);
     if (hay_mas && (dA <= kToleranciaArea || hay_menos))
         proe(x, s, kColumnaTorsion) = interpola(it_menos, it_mas);
     guarda_nombre(x, p, s, nombre);
@@ -263,7 +275,7 @@ void EAPROD(const Contexto& x, int p, int s) {
         }
     }
     proe(x, s, 1) = elegida;
-    for (std::size_t j = 0; j < kCatalogo.size(); ++j) proe(x, s, kCatalogo[j].second) = v[j];
+    escribe_catalogo(x, s, v);
     if (hay_it) proe(x, s, kColumnaTorsion) = it;
     if (variable >= 1)
         store::vista<double>(catalogues::kVariablesDiseno)[static_cast<std::size_t>(variable - 1)] = nuevo;
@@ -274,7 +286,8 @@ void EAPROD(const Contexto& x, int p, int s) {
 
 // The continuous path: x by the law; "ESP " of both kinds writes column 1 only, any other family every
 // fitted column by its law (leyes_seccion: COEFSA of all columns at once; the row unchanged when it
-// refuses), then y and z swapped when Beta is exactly +-90 degrees.
+// refuses), turned into the local axes of its bars by the set's Beta as the reader of the sets turns a
+// catalogue profile (model::orienta_seccion).
 void continuo(const Contexto& x, int p, int s) {
     const Vistas& vistas = vistas_de(x);
     const double valor = valor_ley(vistas.ley, p, vistas.VDIS, false);
@@ -287,18 +300,15 @@ void continuo(const Contexto& x, int p, int s) {
         PROE(1) = valor;
         return;
     }
-    const double beta = PROE(kColumnaBeta);
     std::array<Ajuste, kColumnas.size()> leyes{};
     if (leyes_seccion(tipp.vista(), tipv.vista(), x.sistema.vista(), valor, kColumnas, leyes) != 0) return;
-    std::array<double, kColumnas.size()> v{};
+    std::array<double, model::kValoresPropiedad> v{};
     for (std::size_t j = 0; j < kColumnas.size(); ++j)
         v[j] = leyes[j].b * std::pow(valor, leyes[j].c) + leyes[j].a;
-    if (std::abs(beta) == 90.0) {
-        std::swap(v[1], v[2]);  // Ay, Az
-        std::swap(v[4], v[5]);  // Iy, Iz
-        std::swap(v[8], v[9]);  // Wy, Wz
-    }
-    for (std::size_t j = 0; j < v.size(); ++j) PROE(static_cast<int>(j) + 1) = v[j];  // no array moved since
+    v[kColumnaBeta - 1] = PROE(kColumnaBeta);
+    model::orienta_seccion(v);
+    for (std::size_t j = 0; j < kColumnas.size(); ++j)
+        PROE(static_cast<int>(j) + 1) = v[j];  // no array moved since
 }
 
 void falla_maproe() {

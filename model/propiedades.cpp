@@ -1,8 +1,9 @@
 // model/propiedades.cpp: the section ">PROPIEDADES" of the model data file: numbered geometric property
 // sets given by numbers (A, Ay, Az, It, Iy, Iz, b, h, De, et and an optional label) or by a steel profile
-// of a profile catalogue (".PER"), possibly turned by 90 degrees about the element axis; and SEPGAMA, the
-// split of a "RANGE_PART" word that the materials section uses too. The block is run by MLDATOS once the
-// header was found; it calls the line reader (LEELIN, LECLISTA, RECLIS), the store (HUECO, CREA_C,
+// of a profile catalogue (".PER"), possibly turned by 90 degrees about the element axis; the reading of a
+// set in its bars' local axes (seccion_local, which the bars' matrices and stresses call); and SEPGAMA,
+// the split of a "RANGE_PART" word that the materials section uses too. The block is run by MLDATOS once
+// the header was found; it calls the line reader (LEELIN, LECLISTA, RECLIS), the store (HUECO, CREA_C,
 // REDUCE, prefixes), the profile library and CARPRO, and the message routines. Store: creates PROE under
 // "########" and EPRE under the current prefix. Blocks: writes NPG of EstadoModelo and IESTADO; reads
 // NIP, Capacidades.MAXPRO, ControlProblema.SISUNI.
@@ -33,11 +34,7 @@ namespace msj = mensaje_secciones;
 // Columns of PROE (1-based) that the reader names.
 constexpr int kColumnaWy = 9;
 constexpr int kColumnaWz = 10;
-constexpr int kColumnaBeta = 22;
 constexpr int kPrimeraDimension = 13;  // b, h, De, et: columns 13 to 16, fields 8 to 11
-// The pairs of columns a turn of +-90 degrees exchanges: Ay-Az, Iy-Iz, Wy-Wz, Im-In.
-constexpr std::array<std::pair<int, int>, 4> kParesGiro = {{{2, 3}, {5, 6}, {9, 10}, {11, 12}}};
-constexpr double kGiroRecto = 90.0;  // degrees
 // The last field of a line of numbers that is checked and stored (et).
 constexpr int kUltimoCampoNumerico = 11;
 // Room of the store per set when the arrays are sized: NIP doubles plus this, and the sets kept free.
@@ -87,7 +84,7 @@ int propiedad_de_perfil(EstadoLprope& e, const si::Numeros& numeros) {
         designacion = ll.TXT12CAM(3).vista();
         if (ll.NCAMPOS == 4) beta = ni::es_numero(4) ? ll.DVALCAM(4) : std::nan("");
     }
-    const bool girado = std::abs(beta) == kGiroRecto;
+    const bool girado = seccion_girada(beta);
     if (!girado && beta != 0.0) {
         store::AVISOS("SEGUIR", msj::kBetaNoValido);
         return 1;
@@ -120,14 +117,13 @@ int propiedad_de_perfil(EstadoLprope& e, const si::Numeros& numeros) {
     if (girado) {
         const auto proe = store::vista<double>(kProe);
         const std::int64_t primero = numeros.lista.front();
-        for (const auto& [a, b] : kParesGiro) {
-            const double va = proe[si::indice(primero, a, e.n)];
-            const double vb = proe[si::indice(primero, b, e.n)];
-            for (const std::int64_t i : numeros.lista) {
-                proe[si::indice(i, a, e.n)] = vb;
-                proe[si::indice(i, b, e.n)] = va;
-            }
-        }
+        std::array<double, kValoresPropiedad> valores{};
+        for (int j = 1; j <= kValoresPropiedad; ++j)
+            valores[static_cast<std::size_t>(j - 1)] = proe[si::indice(primero, j, e.n)];
+        orienta_seccion(valores);
+        for (const std::int64_t i : numeros.lista)
+            for (int j = 1; j <= kValoresPropiedad; ++j)
+                proe[si::indice(i, j, e.n)] = valores[static_cast<std::size_t>(j - 1)];
     }
     guarda_etiquetas(e, numeros, gama.vista(), designacion.vista());
     return 0;
@@ -279,6 +275,46 @@ int LPROPE(std::int32_t n, std::int32_t& npg, std::int32_t nip, std::string_view
         e.cuenta += static_cast<std::int64_t>(numeros.lista.size());
         e.mas_alto = std::max(e.mas_alto, numeros.mayor);
     }
+}
+
+// seccion_girada: whether the angle Beta turns a set's y and z values: the reader exchanges the pairs of
+// kParesGiro of a profile turned by exactly +-90 degrees, the only turns besides 0 it accepts.
+bool seccion_girada(double beta) { return std::abs(beta) == kGiroRecto; }
+
+// orienta_seccion: a set's values as a profile catalogue gives them into the local axes of its bars, the
+// one turn that the reader of the sets and the design's writers of catalogue profiles share.
+//   valores [in/out] the 22 values of the set in the order of the PROE columns, Beta the last; the pairs of
+//                    kParesGiro exchanged when Beta turns the set (seccion_girada), else left as given
+void orienta_seccion(std::span<double, kValoresPropiedad> valores) {
+    if (!seccion_girada(valores[kColumnaBeta - 1])) return;
+    for (const auto& [a, b] : kParesGiro)
+        std::swap(valores[static_cast<std::size_t>(a - 1)], valores[static_cast<std::size_t>(b - 1)]);
+}
+
+// seccion_local: a property set in the local axes of its bars, the one reading of a set that the bars'
+// matrices and their stresses share (the stress listings, maps, dialogs and envelopes read those stresses).
+//   proe  [in] PROE by columns of filas rows, at least kValoresPropiedad columns
+//   filas [in] rows of proe, >= p;  p [in] the set, 1-based
+// Returns: the pairs as stored (already in local axes); the extents of the section's rectangle, b along
+//          local y and h along local z, exchanged when Beta turns the set (seccion_girada).
+SeccionLocal seccion_local(std::span<const double> proe, int filas, int p) {
+    VERIFICA(p >= 1 && p <= filas && std::ssize(proe) >= std::int64_t{kValoresPropiedad} * filas,
+             "the set lies in PROE");
+    const auto v = [&](int k) { return proe[static_cast<std::size_t>((k - 1) * filas + p - 1)]; };
+    SeccionLocal s{.A = v(1),
+                   .Ay = v(2),
+                   .Az = v(3),
+                   .It = v(4),
+                   .Iy = v(5),
+                   .Iz = v(6),
+                   .Wy = v(9),
+                   .Wz = v(10),
+                   .De = v(15),
+                   .girada = seccion_girada(v(kColumnaBeta))};
+    const double b = v(kPrimeraDimension), h = v(kPrimeraDimension + 1);
+    s.lado_y = s.girada ? h : b;
+    s.lado_z = s.girada ? b : h;
+    return s;
 }
 
 // SEPGAMA = SEPara la GAMA: splits a catalogue reference written as one word, NAME_PART, at its first

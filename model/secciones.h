@@ -19,11 +19,21 @@
 //   its first underscore (SEPGAMA).
 // - The line readers report through IESTADO (0 read, 1 failed) and SEGUIR messages; the section steps
 //   return 0 done, 1 a store failure.
+// - Axes of a set. A bar's local axes: x along it, y and z across. Ay, Iy, Wy, Im belong to local y and
+//   Az, Iz, Wz, In to local z (the bar bends by Iy about y and by Iz about z). A profile turned by Beta
+//   +-90 degrees is stored with those four pairs exchanged (kParesGiro), so everything that reads them
+//   takes them as they stand; its dimensions b (width) and h (depth) stay the profile's. Unturned, b lies
+//   along local y and h along local z; turned, h along y and b along z (seccion_local):
+//                    extent along local y   extent along local z
+//       Beta 0                b                      h
+//       Beta +-90             h                      b
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string_view>
+#include <utility>
 
 #include "store/memoria.h"
 #include "store/texto.h"
@@ -44,6 +54,20 @@ inline constexpr std::array<std::string_view, kValoresPropiedad> kRotulosPropied
     "In", "b",  "h",  "De", "et", "h1", "e1",  "e",  "e2", "ez", "Beta"};
 // The text of a row or label with nothing given ("-", blank padded)
 inline constexpr std::string_view kSinNombre = "-";
+// The pairs of PROE columns (1-based) that a turn of +-90 degrees exchanges: Ay-Az, Iy-Iz, Wy-Wz, Im-In.
+inline constexpr std::array<std::pair<int, int>, 4> kParesGiro = {{{2, 3}, {5, 6}, {9, 10}, {11, 12}}};
+inline constexpr int kColumnaBeta = 22;     // Beta, degrees
+inline constexpr double kGiroRecto = 90.0;  // degrees, the turn that exchanges the pairs
+
+// A property set in the local axes of its bars (seccion_local).
+struct SeccionLocal {
+    double A = 0.0, Ay = 0.0, Az = 0.0;   // area and shear areas along local y and z
+    double It = 0.0, Iy = 0.0, Iz = 0.0;  // torsion constant, second moments about local y and z
+    double Wy = 0.0, Wz = 0.0;            // section moduli about local y and z
+    double lado_y = 0.0, lado_z = 0.0;    // extents of the section's rectangle along local y and z (b, h)
+    double De = 0.0;                      // outer diameter of a circular section
+    bool girada = false;                  // turned by Beta +-90: b and h exchange their axes
+};
 
 // ---------------------------------------------------------------------------------------------------
 // Messages (AVISOS or AVISOSL mode SEGUIR unless marked; "err" marks records of the errors file).
@@ -149,6 +173,13 @@ inline constexpr std::string_view kComponenteIncorrecta =
 // LPROPE = Lee las PROPiedades geométricas de Elementos: the lines of the section into PROE and EPRE of
 // n rows; 0 the section ended, 1 the error exit (IESTADO 1).
 [[nodiscard]] int LPROPE(std::int32_t n, std::int32_t& npg, std::int32_t nip, std::string_view sisuni);
+// seccion_girada: whether the angle Beta (degrees) turns a set's y and z values: exactly +-90.
+[[nodiscard]] bool seccion_girada(double beta);
+// orienta_seccion: a set's 22 values as a profile catalogue gives them (PROE columns 1 to 22, Beta the
+// last) into its bars' local axes: the pairs of kParesGiro exchanged when Beta turns the set.
+void orienta_seccion(std::span<double, kValoresPropiedad> valores);
+// seccion_local: set p (1-based) of PROE by columns of filas rows (22 columns), in its bars' local axes.
+[[nodiscard]] SeccionLocal seccion_local(std::span<const double> proe, int filas, int p);
 // SEPGAMA = SEPara la GAMA: splits "RANGE_PART" (12 characters) at its first underscore; both blank and a
 // warning when the parts do not fit (1 to 8 characters before, 1 to 12 after).
 void SEPGAMA(std::string_view especificacion, store::Texto<8>& gama, store::Texto<12>& designacion);

@@ -262,7 +262,9 @@ bool seccion_inicial(const BarraInicial& b, SeccionBarra& s) {
         return false;
     const auto prom = store::vista<const double>(model::kProm);
     const auto proe = store::vista<const double>(model::kProe);
-    if (std::ssize(prom) < 2LL * modelo.NPM || std::ssize(proe) < 6LL * modelo.NPG) return false;
+    if (std::ssize(prom) < 2LL * modelo.NPM ||
+        std::ssize(proe) < std::int64_t{model::kValoresPropiedad} * modelo.NPG)
+        return false;
     s = seccion_barra(prom, modelo.NPM, b.material, proe, modelo.NPG, b.propiedad);
     return true;
 }

@@ -159,18 +159,18 @@ void guarda(int e, int c, int i, std::span<const double, 24> valores) {
                 static_cast<float>(valores[static_cast<std::size_t>((p - 1) * kComponentesLey + k - 1)]);
 }
 
-// What the stresses of a bar need from the model: its kind, its section values and its angle beta; and
-// its buckling coefficients of planes 1 and 2 once answered (they depend on the bar alone, and a bar
-// asks for them at every compressed station of every state).
+// What the stresses of a bar need from the model: its kind and its section values, as stored and in its
+// local axes; and its buckling coefficients of planes 1 and 2 once answered (they depend on the bar
+// alone, and a bar asks for them at every compressed station of every state).
 struct DatosBarra {
     store::Texto<4> tipo;
-    bool barra = false;            // a pin-jointed or rigid-jointed bar (else no stresses)
-    std::array<double, 22> P{};    // PROE of its property set
-    std::array<double, 1> beta{};  // degrees
-    double euler = 0.0;            // its Euler load pi^2 E I / L^2 with the smaller inertia
-    std::array<double, 2> w{};     // the coefficients of planes 1 and 2 answered so far
-    std::array<bool, 2> hay_w{};   // whether w of the plane was answered
-    std::array<bool, 2> sin_w{};   // whether the plane's query failed (its data give no coefficient)
+    bool barra = false;           // a pin-jointed or rigid-jointed bar (else no stresses)
+    std::array<double, 22> P{};   // PROE of its property set, Beta (degrees) last
+    model::SeccionLocal s;        // the same in the bar's local axes
+    double euler = 0.0;           // its Euler load pi^2 E I / L^2 with the smaller inertia
+    std::array<double, 2> w{};    // the coefficients of planes 1 and 2 answered so far
+    std::array<bool, 2> hay_w{};  // whether w of the plane was answered
+    std::array<bool, 2> sin_w{};  // whether the plane's query failed (its data give no coefficient)
     // the plane's first question was asked ahead (by the plan of the laws) and not answered: its warning
     // is written, the station that would have asked it takes 0
     std::array<bool, 2> sin_respuesta{};
@@ -218,20 +218,20 @@ double coeficiente_pandeo(int e, int plano, double Iy, double Iz, DatosBarra& d)
     return 0.0;
 }
 
-// Which section values of a bar's PROE are given: Iy, Iz, b, h, De.
+// Which section values of a bar are given: Iy, Iz, the extents along local y and z, De.
 struct Presentes {
-    bool iy, iz, b, h, de;
+    bool iy, iz, y, z, de;
 };
-Presentes presentes(const std::array<double, 22>& P) {
-    return {P[4] >= kUmbral, P[5] > kUmbral, P[12] > kUmbral, P[13] > kUmbral, P[14] > kUmbral};
+Presentes presentes(const model::SeccionLocal& s) {
+    return {s.Iy >= kUmbral, s.Iz > kUmbral, s.lado_y > kUmbral, s.lado_z > kUmbral, s.De > kUmbral};
 }
 
 // Whether the stresses of a bar whose data were answered can write no warning of missing section values
 // (the once-only ones and the bending ones): its inertias given and, for a rigid-jointed bar, its
 // rectangle or its diameter.
 bool seccion_completa(const DatosBarra& d) {
-    const Presentes p = presentes(d.P);
-    return p.iy && p.iz && (d.tipo != "BNRE" || (p.b && p.h) || p.de);
+    const Presentes p = presentes(d.s);
+    return p.iy && p.iz && (d.tipo != "BNRE" || (p.y && p.z) || p.de);
 }
 
 // The queries of a bar's data; 0 done, 1 a query failed.
@@ -247,11 +247,11 @@ int datos_barra(int e, DatosBarra& d) {
     std::array<double, 22> material{};
     std::array<double, 1> longitud{};
     if (model::Inf_elems(e, "PROE", entero, d.P, texto) != 0 ||
-        model::Inf_elems(e, "Beta", entero, d.beta, texto) != 0 ||
         model::Inf_elems(e, "PROM", entero, material, texto) != 0 ||
         model::Inf_elems(e, "LONG", entero, longitud, texto) != 0)
         return 1;
-    const double L = longitud[0], I = std::max(0.0, std::min(d.P[4], d.P[5]));
+    d.s = model::seccion_local(d.P, 1, 1);
+    const double L = longitud[0], I = std::max(0.0, std::min(d.s.Iy, d.s.Iz));
     d.euler = L > 0.0 ? kPi * kPi * material[0] * I / (L * L) : 0.0;
     return 0;
 }
@@ -408,7 +408,7 @@ bool PlanTensiones::pandeo(int e, DatosBarra& d) const {
         for (int c = s_.necs + 1; c <= s_.necs + s_.necc && !alguna; ++c) alguna = en_compresion(c, NPLT);
     if (!alguna) return true;
     for (int plano = 1; plano <= 2; ++plano) {
-        static_cast<void>(coeficiente_pandeo(e, plano, d.P[4], d.P[5], d));
+        static_cast<void>(coeficiente_pandeo(e, plano, d.s.Iy, d.s.Iz, d));
         const auto q = static_cast<std::size_t>(plano - 1);
         d.sin_respuesta[q] = !d.hay_w[q];
     }
@@ -550,9 +550,10 @@ void CalculoLeyes(std::string_view casos) {
 //           0 for elements that are not bars, for a failed query and for states or stations outside the
 //           force laws
 // Blocks:  LeyesEsfuerzos (reads LEYESF; re-arms the two once-only warnings at e = c = i = 1).
-// Notes:   forces from LEYESF at the station; Va, Vb, Ma, Mb are (Vz, Vy, Mz, My) when ||beta| - 90| <= 0.001
-//          and (Vy, Vz, My, Mz) otherwise, the same test that exchanges the rectangle's half-sides. Points
-//          at the rectangle's corners (h/2, b/2) or on the circle of diameter De at the angle of (Mb, Ma);
+// Notes:   forces from LEYESF at the station, Va, Vb, Ma, Mb = Vy, Vz, My, Mz, and the section in the bar's
+//          local axes (model::seccion_local, as the bar's matrix bends it): points at the corners of the
+//          rectangle, (z, y) = (+-h/2, +-b/2), b and h exchanged for a set turned by Beta +-90, or on the
+//          circle of diameter De at the angle of (Mb, Ma);
 //          sa = -c1 Ma / Iy, sb = -c2 Mb / Iz, sN = N / A (times w1, w2 in compression for Pa1E, Pa2E);
 //          torsion |T / It| max(b/2, h) (De/2 for circles) plus Va / Ay, Vb / Az. The points turn by one
 //          place unless beta is +-90. Missing data give zero parts and warnings (warnings file): each
@@ -576,15 +577,14 @@ void tensiones_barra(int e, int c, int i, DatosBarra& d, std::span<double, 24> v
     auto& l = leyes_esfuerzos;
     if (!d.barra) return;
     const store::Texto<4>& tipo = d.tipo;
-    const std::array<double, 22>& P = d.P;
-    const std::array<double, 1>& beta = d.beta;
+    const model::SeccionLocal& S = d.s;
     if (!l.hay_esfuerzos || e < 1 || e > l.ne_esfuerzos || c < 1 || c > l.nhc_esfuerzos || i < 1 || i > NPLE)
         return;
     const bool rigida = tipo == "BNRE";
-    const double A = P[0], Ay = P[1], Az = P[2], It = P[3], Iy = P[4], Iz = P[5], b = P[12], h = P[13],
-                 De = P[14];
-    const double B = beta[0];
-    const auto [hay_iy, hay_iz, hay_b, hay_h, hay_de] = presentes(P);
+    const double A = S.A, Ay = S.Ay, Az = S.Az, It = S.It, Iy = S.Iy, Iz = S.Iz, De = S.De;
+    const double b = d.P[12], h = d.P[13];  // the profile's own width and depth
+    const double B = d.P[model::kColumnaBeta - 1];
+    const auto [hay_iy, hay_iz, hay_y, hay_z, hay_de] = presentes(S);
     if ((!hay_iy || !hay_iz) && marca_aviso(e, kInercias) && primera_causa(kInercias)) {
         avisos({"**AVISO** No hay datos suficientes (falta Iy y/o Iz, o son muy pequeños),",
                 "          para calcular tensiones normales de flexión y pandeo,",
@@ -592,7 +592,7 @@ void tensiones_barra(int e, int c, int i, DatosBarra& d, std::span<double, 24> v
                 "          Se ponen a cero estas tensiones."},
                80);
     }
-    if (rigida && (!hay_b || !hay_h) && !hay_de && marca_aviso(e, kDimensiones) &&
+    if (rigida && (!hay_y || !hay_z) && !hay_de && marca_aviso(e, kDimensiones) &&
         primera_causa(kDimensiones)) {
         avisos({"**AVISO No hay datos suficientes (falta b y/o h y/o De, o son muy pequeños),",
                 "        para calcular tensiones normales de flexión.",
@@ -601,19 +601,20 @@ void tensiones_barra(int e, int c, int i, DatosBarra& d, std::span<double, 24> v
                80);
     }
     const auto F = [&](int k) { return static_cast<double>(leyes::esfuerzo(e, c, k, i)); };
-    const bool girada = std::abs(std::abs(B) - 90.0) <= kToleranciaAngulo;
+    // The forces and the section's values are both in the bar's local axes: My bends about y by Iy over
+    // the extent along z, Mz about z by Iz over the extent along y.
     const double N = F(1);
     double T = 0.0, Va = 0.0, Vb = 0.0, Ma = 0.0, Mb = 0.0;
     if (rigida) {
         T = F(4);
-        Va = girada ? F(3) : F(2);
-        Vb = girada ? F(2) : F(3);
-        Ma = girada ? F(6) : F(5);
-        Mb = girada ? F(5) : F(6);
+        Va = F(2);
+        Vb = F(3);
+        Ma = F(5);
+        Mb = F(6);
     }
-    std::array<double, 4> c1{}, c2{};
-    if (hay_b || hay_h) {
-        const double u = girada ? b / 2.0 : h / 2.0, w = girada ? h / 2.0 : b / 2.0;
+    std::array<double, 4> c1{}, c2{};  // z and y of the section points
+    if (hay_y || hay_z) {
+        const double u = S.lado_z / 2.0, w = S.lado_y / 2.0;
         c1 = {u, -u, -u, u};
         c2 = {w, w, -w, -w};
     } else if (hay_de) {
@@ -626,23 +627,28 @@ void tensiones_barra(int e, int c, int i, DatosBarra& d, std::span<double, 24> v
         c1 = {s, -s, -s, s};
         c2 = {co, co, -co, -co};
     }
+    // The dimension of the section that a bending stress needs and is missing, for its warning.
+    const auto dimension = [&](bool a_lo_largo_de_z) {
+        const bool ancho = a_lo_largo_de_z == S.girada;  // b lies along z only when turned
+        return std::string(ancho ? ", b = " : ", h = ") + fileio::edita_f(ancho ? b : h, 10, 3);
+    };
     std::array<double, 4> sa{}, sb{};
     if (rigida) {
-        if (hay_iy && (hay_b || hay_de)) {
+        if (hay_iy && (hay_z || hay_de)) {
             for (std::size_t p = 0; p < 4; ++p) sa[p] = -c1[p] * Ma / Iy;
         } else if (std::abs(Ma) > 0.0 && escribe_aviso(e, kFlexionMy)) {
             avisos({"No se pueden calcular las tensiones normales de flexión (My).",
                     "   en el elemento: " + fileio::edita_i(e, 5) + ". Se ponen a cero.",
-                    "   Iy = " + fileio::edita_e(Iy, 12, 5) + ", b = " + fileio::edita_f(b, 10, 3) +
+                    "   Iy = " + fileio::edita_e(Iy, 12, 5) + dimension(true) +
                         ", De = " + fileio::edita_f(De, 10, 3) + ", My = " + fileio::edita_f(Ma, 15, 3)},
                    70);
         }
-        if (hay_iz && (hay_h || hay_de)) {
+        if (hay_iz && (hay_y || hay_de)) {
             for (std::size_t p = 0; p < 4; ++p) sb[p] = -c2[p] * Mb / Iz;
         } else if (std::abs(Mb) > 0.0 && escribe_aviso(e, kFlexionMz)) {
             avisos({"No se pueden calcular las tensiones normales de flexión (Mz).",
                     "   en el elemento: " + fileio::edita_i(e, 5) + ". Se ponen a cero",
-                    "   Iz = " + fileio::edita_e(Iz, 12, 5) + ", h = " + fileio::edita_f(h, 10, 3) +
+                    "   Iz = " + fileio::edita_e(Iz, 12, 5) + dimension(false) +
                         ", De = " + fileio::edita_f(De, 10, 3) + ", Mz = " + fileio::edita_f(Mb, 15, 3)},
                    70);
         }
@@ -655,7 +661,7 @@ void tensiones_barra(int e, int c, int i, DatosBarra& d, std::span<double, 24> v
     }
     double txy = 0.0, txz = 0.0;
     if (rigida) {
-        const double r = hay_b || hay_h ? std::max(b / 2.0, h) : hay_de ? De / 2.0 : 0.0;
+        const double r = hay_y || hay_z ? std::max(b / 2.0, h) : hay_de ? De / 2.0 : 0.0;
         const double tT = It > 0.0 && r > 0.0 ? std::abs(T / It) * r : 0.0;
         txy = tT + (Ay > 0.0 ? Va / Ay : 0.0);
         txz = tT + (Az > 0.0 ? Vb / Az : 0.0);

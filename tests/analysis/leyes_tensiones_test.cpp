@@ -1,5 +1,6 @@
 // tests/analysis/leyes_tensiones_test.cpp: the stress laws: the section points of rectangles and circles at
-// beta = 0, +-90 and 180 under N = -100 on A = 10 and a bending moment (sigma = N / A -+ M c / I), the
+// beta = 0, +-90 and 180 under N = -100 on A = 10 and a bending moment (sigma = N / A -+ M c / I; a turned
+// rectangle against M / W of its bent axis, W = b h^2 / 6 by hand), the
 // buckling amplification with each bar's coefficients asked once, pin-jointed bars in tension, the
 // once-only warnings, the per-element warnings written once per cause with a summary of its elements and
 // a count of the repeats, TEnn from the nodal extremes, plane models left alone, and the laws marked invalid
@@ -37,7 +38,12 @@ void espera_sxe(int c, const std::array<double, 4>& esperado) {
 TEST(CalculoLeyesTensiones, SectionPoints) {
     constexpr double M = 5.0, N = -100.0, A = 10.0, sN = N / A;
     const double Ry = 0.2 * M / 1e-3;  // h/2 My / Iy = 1000
-    const double Rz = 0.2 * M / 2e-3;  // h/2 My / Iz (beta +-90: the depth h lies along the other axis) = 500
+    const double Rz = 0.1 * M / 1e-3;  // b/2 My / Iy (beta +-90: the width b lies along local z) = 500
+    // A rectangle b x h = 0.2 x 0.6 turned by 90: its h along local y, its b along local z, its inertias
+    // stored about the local axes; My bends it over b (W = h b^2 / 6), Mz over h (W = b h^2 / 6).
+    constexpr double b = 0.2, h = 0.6;
+    const double Rgy = M / (h * b * b / 6.0), Rgz = M / (b * h * h / 6.0);  // 1250, 416.7
+    const prueba::SeccionLey girado{A, 0, 0, 0, h * b * b * b / 12.0, b * h * h * h / 12.0, b, h, 0, 90};
     const double Rc = 0.15 * M / 4e-4;  // R Mz / I of the circle = 1875
     struct Caso {
         const char* id;
@@ -58,18 +64,21 @@ TEST(CalculoLeyesTensiones, SectionPoints) {
          true,
          1,
          {sN - Ry, sN - Ry, sN + Ry, sN + Ry}},
-        // beta 90: My bends about the section's other axis (Mb / Iz over c2 = h/2), order kept
+        // beta 90: My still bends about local y by Iy, over the extent along z, which is b (c1 = b/2);
+        // order kept
         {"rectangle beta 90",
          {A, 0, 0, 0, 1e-3, 2e-3, 0.2, 0.4, 0, 90},
          true,
          1,
-         {sN - Rz, sN - Rz, sN + Rz, sN + Rz}},
+         {sN - Rz, sN + Rz, sN + Rz, sN - Rz}},
         // beta -90: as 90 with points 1 <-> 3 and 2 <-> 4
         {"rectangle beta -90",
          {A, 0, 0, 0, 1e-3, 2e-3, 0.2, 0.4, 0, -90},
          true,
          1,
-         {sN + Rz, sN + Rz, sN - Rz, sN - Rz}},
+         {sN + Rz, sN - Rz, sN - Rz, sN + Rz}},
+        {"turned rectangle My", girado, true, 1, {sN - Rgy, sN + Rgy, sN + Rgy, sN - Rgy}},
+        {"turned rectangle Mz", girado, false, 1, {sN - Rgz, sN - Rgz, sN + Rgz, sN + Rgz}},
         // circle, Mz > 0: theta 0, computed point 1 at (0, R): -R Mz / I at points 1, 2; turned by one place
         {"circle Mz > 0",
          {A, 0, 0, 0, 4e-4, 4e-4, 0, 0, 0.3, 0},
@@ -82,11 +91,12 @@ TEST(CalculoLeyesTensiones, SectionPoints) {
          false,
          -1,
          {sN + Rc, sN - Rc, sN - Rc, sN + Rc}},
+        // circle, My > 0 (any beta): theta pi/2, computed point 1 at (z, y) = (R, 0); order kept at 90
         {"circle My > 0, beta 90",
          {A, 0, 0, 0, 4e-4, 4e-4, 0, 0, 0.3, 90},
          true,
          1,
-         {sN - Rc, sN - Rc, sN + Rc, sN + Rc}},
+         {sN - Rc, sN + Rc, sN + Rc, sN - Rc}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.id);

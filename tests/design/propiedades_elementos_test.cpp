@@ -157,11 +157,11 @@ TEST(MAPROE, ContinuousFitsAndTheBetaSwap) {
     EXPECT_EQ(proe(1, 22), 0.0);         // Beta untouched
     for (const int s : {2, 3}) {
         SCOPED_TRACE(s);
-        for (const auto& [j, k] : {std::pair{2, 3}, {5, 6}, {9, 10}}) {
+        for (const auto& [j, k] : {std::pair{2, 3}, {5, 6}, {9, 10}, {11, 12}}) {
             EXPECT_EQ(proe(s, j), proe(1, k));
             EXPECT_EQ(proe(s, k), proe(1, j));
         }
-        EXPECT_EQ(proe(s, 11), proe(1, 11));  // Im, In not swapped
+        EXPECT_NE(proe(1, 11), proe(1, 12));  // Im and In differ, so their exchange shows
     }
     for (int j = 1; j <= 21; ++j) EXPECT_EQ(proe(4, j), proe(1, j)) << j;
     EXPECT_EQ(proe(4, 22), 89.999);

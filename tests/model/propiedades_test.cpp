@@ -48,6 +48,9 @@ class LPROPE : public prueba::PruebaSecciones {
     }
 };
 
+// The fixture of the reading of a set in local axes: the sets read as LPROPE reads them.
+class seccion_local : public LPROPE {};
+
 // Sets by numbers: the given columns A, Ay, Az, It, Iy, Iz, b, h, De, et (absent ones 0) and the label
 // of each form of trailing text.
 TEST_F(LPROPE, ConjuntoPorNumeros) {
@@ -112,6 +115,41 @@ TEST_F(LPROPE, PerfilDeCatalogo) {
     comprueba(conjunto(6), ipe200(0));
     comprueba(conjunto(7), sobre_perfil);
     EXPECT_EQ(etiquetas(7), Etiquetas("-", "-"));
+}
+
+// The sets in their bars' local axes: an IPE 200 unturned keeps its values, with its width b = 0.1 along
+// local y and its depth h = 0.2 along local z; turned by 90 or -90 it is bent by its weak axis about local y
+// (Iy 142 cm4, Wy 28.5 cm3, Ay the web's 14 cm2) with its depth along y and its width along z; a set by
+// numbers is taken as written (Beta 0), its b along y and h along z.
+TEST_F(seccion_local, CatalogoGiradoYNumeros) {
+    ASSERT_EQ(lee({"1 IPE IPE200", "2 IPE IPE200 90", "3 IPE IPE200 -90",
+                   "4 0.02 0.001 0.002 3e-6 4e-5 1e-5 0.1 0.3"}),
+              0);
+    ASSERT_EQ(estado_modelo.NPG, 4);
+    struct Caso {
+        std::int32_t conjunto;
+        double Ay, Az, Iy, Iz, Wy, Wz, lado_y, lado_z;
+        bool girada;
+    };
+    constexpr Caso kCasos[] = {{1, 1.7e-3, 1.4e-3, 1.943e-5, 1.42e-6, 1.94e-4, 2.85e-5, 0.1, 0.2, false},
+                               {2, 1.4e-3, 1.7e-3, 1.42e-6, 1.943e-5, 2.85e-5, 1.94e-4, 0.2, 0.1, true},
+                               {3, 1.4e-3, 1.7e-3, 1.42e-6, 1.943e-5, 2.85e-5, 1.94e-4, 0.2, 0.1, true},
+                               {4, 0.001, 0.002, 4e-5, 1e-5, 0.0, 0.0, 0.1, 0.3, false}};
+    for (const Caso& c : kCasos) {
+        SCOPED_TRACE(c.conjunto);
+        const model::SeccionLocal s =
+            model::seccion_local(store::vista<const double>(model::kProe), estado_modelo.NPG, c.conjunto);
+        for (const auto& [obtenido, esperado] : {std::pair{s.Ay, c.Ay},
+                                                 {s.Az, c.Az},
+                                                 {s.Iy, c.Iy},
+                                                 {s.Iz, c.Iz},
+                                                 {s.Wy, c.Wy},
+                                                 {s.Wz, c.Wz},
+                                                 {s.lado_y, c.lado_y},
+                                                 {s.lado_z, c.lado_z}})
+            EXPECT_TRUE(prueba::cerca(obtenido, esperado)) << obtenido << " != " << esperado;
+        EXPECT_EQ(s.girada, c.girada);
+    }
 }
 
 // A lower-case range names no file (names are exact): warned, the set keeps only its Beta, and the
