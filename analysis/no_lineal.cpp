@@ -62,6 +62,8 @@ struct Corrida {
     bool informe = false;                // IMSAN1 was on: the run reports
     bool reintento = false;              // the level was too far to reach: the next try is the same
                                          // iteration with a shorter step (NITER unchanged)
+    int barra_deformada = 0;             // the bar whose deformation reached its length at the last level
+                                         // given up for it
 };
 
 Siguiente irrecuperable() {
@@ -165,14 +167,14 @@ Siguiente aceptado(Corrida& c, double nivel) {
 
 // A refused level, or one too far to reach (largo): the accumulated state back, the step halved, or the
 // run ends when the bracket is closed (with nothing accepted, the state of zero load).
-Siguiente rechazado(Corrida& c, double nivel, bool largo) {
+Siguiente rechazado(Corrida& c, double nivel, bool largo, bool deformada = false) {
     model::EstadoNoLineal& nl = model::estado_no_lineal;
     c.rechazo = true;
     iestado() = 0;  // a refusal is a result of the level, not a stop of the run
     if (termina_por_dialogo(c, "SEGUIR")) return Siguiente::final;
     if (repone_estado(c) != 0) return irrecuperable();
     if (largo) {
-        c.horquilla.acorta(nivel);
+        c.horquilla.acorta(nivel, deformada);
     } else {
         c.horquilla.rechaza(nivel);
     }
@@ -215,6 +217,9 @@ Siguiente iteracion(Corrida& c, EstadoNiveles& niveles) {
             return rechazado(c, nivel, false);
         case Equilibrio::largo:
             return rechazado(c, nivel, true);
+        case Equilibrio::deformada:
+            c.barra_deformada = niveles.barra_deformada;
+            return rechazado(c, nivel, true, true);
         case Equilibrio::fallo:
             return Siguiente::sale_uno;
         case Equilibrio::irrecuperable:
@@ -229,7 +234,7 @@ void informe_final() {
     std::vector<std::string> lineas{
         std::string(msj::kFinalizado),
         std::string(msj::kRealizados) + fileio::edita_i(nl.NINCR, 4) + std::string(msj::kIncrementosCarga),
-        std::string(msj::kRealizadas) + fileio::edita_i(nl.NITER, 4) + std::string(msj::kIteraciones),
+        std::string(msj::kTanteados) + fileio::edita_i(nl.NITER, 4) + std::string(msj::kNivelesCarga),
         linea_cuentas()};
     for (std::string& l : lineas_factor(nl.FACACU)) lineas.push_back(std::move(l));
     store::avisos_lineas("INFORMACION_NoA", std::vector<std::string_view>(lineas.begin(), lineas.end()), 80);
@@ -249,7 +254,8 @@ Siguiente resultados(Corrida& c) {
     if (termina_por_dialogo(c, modo_dialogo(c.ultimo))) return Siguiente::final;
     if (c.ultimo) {
         if (c.dialogo) {
-            termina_corrida(c.horquilla, CausaFin::usuario);  // the last step: FACM or the bracket closed
+            // the last step: FACM or the bracket closed
+            termina_corrida(c.horquilla, CausaFin::usuario, c.barra_deformada);
             informe_final();
             cierra_dialogo(c);
         }
@@ -275,7 +281,8 @@ int pasos_finales(const Corrida& c) {
     modulos_motor.MCID_KVPK();
     modulos_motor.MCIR_KVPK();
     const model::EstadoNoLineal& nl = model::estado_no_lineal;
-    termina_corrida(c.horquilla, nl.NITER > nl.MAXITER ? CausaFin::iteraciones : CausaFin::usuario);
+    termina_corrida(c.horquilla, nl.NITER > nl.MAXITER ? CausaFin::iteraciones : CausaFin::usuario,
+                    c.barra_deformada);
     model::estado_no_lineal.fccrit = nl.FACACU;
     // without the dialog's end report, a run that stopped below FACM says why
     if (!c.dialogo && c.informe && nl.FACACU <= store::params_analisis.FACM - kHolguraFactor) {
@@ -395,10 +402,11 @@ class AvisosLeyesDeLaCorrida {
 // Blocks:  reads EstadoAnalisis.banderas (0 numbering, 1 plan, 3 load vectors, 6 solution), ParamsAnalisis
 //          (METAN, NINC, FACM); IESTADO 1 on failure.
 // Notes:   with the solution flag on, NINC below 1 or FACM not above 0 is refused first (three lines at
-//          most, SEGUIR, then ERRIRR "KorvNL"); an unknown METAN writes "** ERROR **" and "   Método de
-//          análisis *" METAN "* no válido" to the errors file and ends in ERRIRR "KorvNL". A failed step
-//          or method ends in ERRIRR "KorvNL" when iavis is 0; otherwise the failed-module lines name the
-//          errors file (avisa_modulo_fallido) and IESTADO becomes 1 (the analysis failed).
+//          most, SEGUIR, then ERRIRR "KorvNL"); a numbering that fails (its reasons written) leaves IESTADO
+//          1, as in the linear road; an unknown METAN writes "** ERROR **" and "   Método de análisis *"
+//          METAN "* no válido" to the errors file and ends in ERRIRR "KorvNL". A failed step or method ends
+//          in ERRIRR "KorvNL" when iavis is 0; otherwise the failed-module lines name the errors file
+//          (avisa_modulo_fallido) and IESTADO becomes 1 (the analysis failed).
 void KorvNL(int& iavis) {
     const auto bandera = [](int b) { return estado_analisis.banderas[static_cast<std::size_t>(b)] != 0; };
     if (bandera(bandera::kSolucion) && !parametros_validos()) {
@@ -408,12 +416,18 @@ void KorvNL(int& iavis) {
     bool fallo = false;
     if (bandera(bandera::kNumeracion)) {
         modulos_motor.MCNECU();
-        fallo = iestado() != 0;
-        if (!fallo) modulos_motor.MCIA_KVPK();
+        // a numbering that fails has said why (a model without restraints, ...): the analysis fails
+        // there as the linear road does, never as an irrecoverable error
+        if (iestado() != 0) {
+            if (!parada_pedida()) iestado() = 1;
+            return;
+        }
+        modulos_motor.MCIA_KVPK();
     }
     if (!fallo && bandera(bandera::kParametros)) fallo = modulos_motor.MPARIG(iavis) == 1;
     if (!fallo && bandera(bandera::kCargas)) fallo = modulos_motor.MCVCAR() == 1;
     if (!fallo && bandera(bandera::kSolucion)) {
+        reinicia_fin_no_lineal();  // nothing of an earlier run says how this one ended
         const AvisosLeyesDeLaCorrida avisos;
         const store::Texto<4>& metan = store::params_analisis.METAN;
         if (metan == "INCR") {

@@ -98,8 +98,8 @@ inline constexpr std::string_view kTituloLineal = "¡¡¡ Análisis lineal !!!";
 inline constexpr std::string_view kFinalizado = "Finalizado el análisis no lineal";
 inline constexpr std::string_view kRealizados = "Realizados: ";  // + NINCR (I4) + kIncrementosCarga
 inline constexpr std::string_view kIncrementosCarga = " incrementos de carga";
-inline constexpr std::string_view kRealizadas = "Realizadas: ";  // + NITER (I4) + kIteraciones
-inline constexpr std::string_view kIteraciones = " iteraciones";
+inline constexpr std::string_view kTanteados = "Tanteados: ";  // + NITER (I4) + kNivelesCarga
+inline constexpr std::string_view kNivelesCarga = " niveles de carga";
 inline constexpr std::string_view kFactorCritico = "Factor de carga crítico: ";  // + FACACU (F10.6)
 // Report of "INC1"/"INC2" (SEGUIR, 65 characters): step count in columns 6-9, full steps in 24-27,
 // the factor in 56-63 (3 decimals)
@@ -109,6 +109,8 @@ inline constexpr std::string_view kInformeCritico =
     "Iter:     , inc. carga:    , factor de carga crítico =  ";
 inline constexpr std::string_view kInformeAplicado =
     "Iter:     , inc. carga:    , factor de carga aplicado = ";
+inline constexpr std::string_view kInformeIncompleto =
+    "Iter:     , inc. carga:    , no converge en el factor = ";
 // Both methods: a run without geometric stiffness, and one refused at every level tried
 inline constexpr std::string_view kSinAxiles =
     "Sin las fuerzas axiales (GFA = NO): no se busca el factor de carga crítico";
@@ -118,6 +120,9 @@ inline constexpr std::string_view kInestable =
 inline constexpr std::string_view kCausaInestable =
     "Rigidez no definida positiva en el equilibrio del factor de carga";
 inline constexpr std::string_view kCausaConvergencia = "El equilibrio no converge en el factor de carga";
+// + the bar (I6) + kCausaDeformacionFactor + the level (F10.6)
+inline constexpr std::string_view kCausaDeformacion = "El acortamiento o alargamiento de la barra";
+inline constexpr std::string_view kCausaDeformacionFactor = " alcanza su longitud en el factor de carga";
 inline constexpr std::string_view kCausaIteraciones =
     "Agotadas las iteraciones (MAXITER) en el factor de carga";
 inline constexpr std::string_view kCausaUsuario = "Análisis detenido por el usuario en el factor de carga";
@@ -132,6 +137,11 @@ inline constexpr std::string_view kFactorizaciones = ", factorizaciones:";
 // reached FACM
 inline constexpr std::string_view kFactorAplicado = "Factor de carga aplicado: ";       // + F10.6
 inline constexpr std::string_view kFactorCriticoMayor = "Factor de carga crítico >= ";  // + F10.6
+// The headline of a run that stopped short of FACM without reaching an unstable equilibrium (no
+// convergence, MAXITER): the last level reached, never called critical (+ F10.6)
+inline constexpr std::string_view kIncompleto = "Análisis incompleto, factor de carga alcanzado: ";
+// The same said as an error (standard error, ERROR box) by the frame: + the cause line
+inline constexpr std::string_view kErrorIncompleto = "** ERROR ** El análisis no lineal no se completó";
 // MCOOR_A (ATENCION_NoA): + the array's name (4) + ")"
 inline constexpr std::string_view kFaltaCoordenadas = "* ATENCION * Falta información de coordenadas (";
 inline constexpr std::string_view kFaltaDesplazamientosCaso =
@@ -160,15 +170,17 @@ void KorvNL(int& iavis);
 [[nodiscard]] int KorvNLInc();
 
 // Why the last run ended, for the lines that say it when it ended below FACM: FACM reached; the first
-// level refused, whose equilibrium had a stiffness that is not positive definite (inestable) or that no
-// step could reach (sin_convergencia); MAXITER iterations done; the user's finish or cancel.
-enum class CausaFin { alcanzado, inestable, sin_convergencia, iteraciones, usuario };
+// level refused, whose equilibrium had a stiffness that is not positive definite (inestable), that no
+// step could reach (sin_convergencia) or where a bar's shortening or stretch reached its length
+// (deformacion, on moved nodes); MAXITER iterations done; the user's finish or cancel.
+enum class CausaFin { alcanzado, inestable, sin_convergencia, deformacion, iteraciones, usuario };
 struct FinNoLineal {
     CausaFin causa = CausaFin::alcanzado;
     double nivel =
         0.0;            // the first refused level (inestable, sin_convergencia); the factor reached otherwise
     int rechazos = 0;   // levels refused while the run bracketed the factor
     int acortados = 0;  // steps halved because their level was too far to reach from the last accepted one
+    int barra = 0;      // deformacion: the bar
 };
 extern FinNoLineal fin_no_lineal;
 // The work of the last run's levels (the linear start not counted): levels accepted, equilibrium
@@ -182,9 +194,17 @@ void reinicia_fin_no_lineal();
 
 // What the factor of the last run means, for its reports and the listing: the factor a run without
 // geometric stiffness applied, a lower bound of the critical factor (FACM reached), the critical factor
-// within the bracket's tolerance, or none found above zero (every level refused down to the tolerance).
-enum class SentidoFactor { aplicado, alcanzado, critico, inestable };
+// within the bracket's tolerance, none found above zero (every level refused down to the tolerance), or
+// the last level a run reached before it stopped for want of convergence or at MAXITER (incompleto,
+// whatever GFA: no critical factor).
+enum class SentidoFactor { aplicado, alcanzado, critico, inestable, incompleto };
 [[nodiscard]] SentidoFactor sentido_factor(double factor);
+// analisis_incompleto: the last run stopped below FACM without an unstable equilibrium to show for it:
+// its equilibrium did not converge, a bar's deformation reached its length, or MAXITER levels were tried. The
+// frame then says so as an error and the analysis counts as failed.
+[[nodiscard]] bool analisis_incompleto();
+// linea_causa: the line that says why the last run ended below FACM (empty when it reached FACM).
+[[nodiscard]] std::string linea_causa();
 // lineas_factor: the factor line ("Factor de carga ...: " F10.6), the lines that say what it means and,
 // below FACM, the line that says why the run ended there (fin_no_lineal).
 [[nodiscard]] std::vector<std::string> lineas_factor(double factor);

@@ -369,6 +369,24 @@ Equilibrio equilibrio_fijo(CuentasNoLineal& cuentas, const NombresCaso& caso, co
     return convergido ? Equilibrio::aceptado : Equilibrio::largo;
 }
 
+// The first bar whose axial force in ESF_A reaches its E A, 0 when none: its shortening (or stretch) is as
+// long as the bar itself. The method measures a bar's strain on its initial length, so no bar shortens
+// beyond that; an equilibrium found there has its chord passed through zero length (the bar turned
+// inside out and stretched), a state outside the model.
+int barra_deformada() {
+    const int ne = model::estado_modelo.NE;
+    const auto esf = store::vista<const double>(kEsfA);
+    if (ne < 1 || esf.size() < 2 * static_cast<std::size_t>(ne)) return 0;
+    const std::size_t columna = esf.size() / static_cast<std::size_t>(ne);  // 2 x the rows of each end
+    for (int e = 1; e <= ne; ++e) {
+        double A = 0.0, E = 0.0;
+        if (model::real_elemento(e, "A   ", A) != 0 || model::real_elemento(e, "E   ", E) != 0) continue;
+        const double N = esf[static_cast<std::size_t>(e - 1) * columna];  // minus the axial force
+        if (E * A > 0.0 && !(std::abs(N) < E * A)) return e;
+    }
+    return 0;
+}
+
 // a.b over the first n values, by the system's BLAS.
 double producto(std::span<const double> a, std::span<const double> b, int n) {
     VERIFICA(std::ssize(a) >= n && std::ssize(b) >= n, "both vectors hold n values");
@@ -449,6 +467,9 @@ Equilibrio equilibrio_movil(EstadoNiveles& niveles, const NombresCaso& caso, con
         }
         convergido = c.converge();
     }
+    // an equilibrium, or iterates that do not reach one, with a bar shortened or stretched by its length:
+    // the level lies past the model's range, which no shorter step changes
+    if ((niveles.barra_deformada = barra_deformada()) != 0) return Equilibrio::deformada;
     if (!convergido) return Equilibrio::largo;
     // the forces of the level on the nodes it reached (with the loaded bars' fixed-end forces), and the
     // stiffness there: its pivots decide the level
@@ -581,12 +602,15 @@ void reinicia_fin_no_lineal() {
     cuentas_no_lineal = {};
 }
 
-void termina_corrida(const Horquilla& h, CausaFin fuera_de_horquilla) {
+void termina_corrida(const Horquilla& h, CausaFin fuera_de_horquilla, int barra) {
     if (h.alcanzado()) {
         fin_no_lineal = {CausaFin::alcanzado, h.aceptado(), h.rechazos(), h.acortados()};
     } else if (h.cerrada()) {
-        fin_no_lineal = {h.sin_convergencia() ? CausaFin::sin_convergencia : CausaFin::inestable,
-                         h.rechazado(), h.rechazos(), h.acortados()};
+        const CausaFin causa = h.deformacion()        ? CausaFin::deformacion
+                               : h.sin_convergencia() ? CausaFin::sin_convergencia
+                                                      : CausaFin::inestable;
+        fin_no_lineal = {causa, h.rechazado(), h.rechazos(), h.acortados(),
+                         causa == CausaFin::deformacion ? barra : 0};
     } else {
         fin_no_lineal = {fuera_de_horquilla, h.aceptado(), h.rechazos(), h.acortados()};
     }
@@ -636,6 +660,9 @@ std::string linea_causa() {
         case CausaFin::sin_convergencia:
             texto = msj::kCausaConvergencia;
             break;
+        case CausaFin::deformacion:
+            return std::string(msj::kCausaDeformacion) + fileio::edita_i(fin_no_lineal.barra, 6) +
+                   std::string(msj::kCausaDeformacionFactor) + factor_fijo(fin_no_lineal.nivel);
         case CausaFin::iteraciones:
             texto = msj::kCausaIteraciones;
             break;
@@ -646,7 +673,14 @@ std::string linea_causa() {
     return std::string(texto) + factor_fijo(fin_no_lineal.nivel);
 }
 
+bool analisis_incompleto() {
+    const CausaFin c = fin_no_lineal.causa;
+    return c == CausaFin::sin_convergencia || c == CausaFin::deformacion || c == CausaFin::iteraciones;
+}
+
 SentidoFactor sentido_factor(double factor) {
+    if (factor <= store::params_analisis.FACM - kHolguraFactor && analisis_incompleto())
+        return SentidoFactor::incompleto;
     if (!rigidez_geometrica_pedida()) return SentidoFactor::aplicado;
     if (factor > store::params_analisis.FACM - kHolguraFactor) return SentidoFactor::alcanzado;
     return factor > 0.0 ? SentidoFactor::critico : SentidoFactor::inestable;
@@ -668,6 +702,10 @@ std::vector<std::string> lineas_factor(double factor) {
         case SentidoFactor::inestable:
             lineas = {std::string(msj::kFactorCritico) + f,
                       std::string(msj::kInestable) + factor_fijo(fin_no_lineal.nivel)};
+            break;
+        case SentidoFactor::incompleto:
+            lineas = {std::string(msj::kIncompleto) + f};
+            if (!rigidez_geometrica_pedida()) lineas.emplace_back(msj::kSinAxiles);
             break;
     }
     if (factor <= store::params_analisis.FACM - kHolguraFactor && fin_no_lineal.causa != CausaFin::alcanzado)
@@ -695,13 +733,15 @@ void Horquilla::rechaza(double factor) {
     ++rechazos_;
     rechazado_ = factor;
     sin_convergencia_ = false;
+    deformacion_ = false;
     paso_ = 0.5 * (rechazado_ - aceptado_);
 }
 
-void Horquilla::acorta(double factor) {
+void Horquilla::acorta(double factor, bool deformada) {
     if (factor - aceptado_ <= ancho(factor)) {
         rechaza(factor);
-        sin_convergencia_ = true;
+        sin_convergencia_ = !deformada;
+        deformacion_ = deformada;
         return;
     }
     ++acortados_;
@@ -711,7 +751,7 @@ void Horquilla::acorta(double factor) {
 bool Horquilla::alcanzado() const { return aceptado_ == maximo_; }
 
 double Horquilla::ancho(double nivel) const {
-    return tolerancia_ * std::clamp(nivel / nominal_, kPasoMinimo, 1.0);
+    return tolerancia_ * std::clamp(nivel / nominal_, kAnchoMinimo, 1.0);
 }
 
 bool Horquilla::cerrada() const {

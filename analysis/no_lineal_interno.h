@@ -68,6 +68,9 @@ enum class Equilibrio {
                     // unstable there
     largo,          // an iterate met a non-positive pivot, or the iterations did not converge: the level is
                     // too far from the last accepted state to reach from it; try a nearer one
+    deformada,      // on moved nodes, a bar's axial force at the level's equilibrium reaches its E A: its
+                    // shortening (or stretch) is as long as the bar, far past the small strains the method
+                    // assumes (EstadoNiveles::barra_deformada names it)
     ensamblaje,     // the assembly left IESTADO not 0 (a failed assembly or the user's stop)
     fallo,          // a module failed (reported there)
     irrecuperable,  // a store operation failed: the caller reports ERRIRR with its name
@@ -100,6 +103,10 @@ inline constexpr double kSaltoTangentes = 2.0;
 inline constexpr double kHolguraFactor = 1e-6;
 // The bracket's tolerance of "INC1"/"INC2", as a fraction of the nominal step.
 inline constexpr double kPasoMinimo = 1e-6;
+// The bracket below a level under one nominal step narrows with the level down to this share of the
+// tolerance: a critical factor twelve orders of magnitude below the nominal step (FACM far above it) is
+// still found to its own tolerance, and a structure unstable at any load ends after some fifty halvings.
+inline constexpr double kAnchoMinimo = 1e-12;
 // EstadoNiveles: what the levels of one run hand on to the next. The method that runs them makes it once
 // its linear start is done and passes it to each level's equilibrium, so nothing of a run is kept
 // between runs but the counts it is given (cuentas_no_lineal, read by the reports and the listing after
@@ -129,6 +136,8 @@ struct EstadoNiveles {
     // (estado_nudos_moviles.acoplamientos as its force pass left them): a level that starts from that state
     // forms its first stiffness with them.
     std::vector<AcoplamientoArco> acoplamientos_aceptados;
+    // The bar of the last level refused as Equilibrio::deformada.
+    int barra_deformada = 0;
 };
 // equilibrio_nivel: the second-order equilibrium of the structure under the level's load, from the state
 // the run's levels left; the number of iterations it took in iteraciones.
@@ -150,7 +159,9 @@ class Horquilla {
     // acorta: the level could not be reached from the last accepted one (Equilibrio::largo): the step
     // is halved and the level stays open above; within the tolerance of the last accepted level the
     // level is refused (sin_convergencia says why).
-    void acorta(double factor);
+    // deformada: true when the level was given up because a bar's deformation reached its length
+    // (Equilibrio::deformada): a refusal within the tolerance then says that (deformacion).
+    void acorta(double factor, bool deformada = false);
     [[nodiscard]] bool alcanzado() const;  // the last accepted level is the maximum factor
     [[nodiscard]] bool cerrada() const;    // refused within the tolerance above the last accepted level
     [[nodiscard]] double aceptado() const { return aceptado_; }
@@ -159,24 +170,27 @@ class Horquilla {
     // the first refused level was one that no step could reach (no convergence), not one whose
     // equilibrium was unstable
     [[nodiscard]] bool sin_convergencia() const { return sin_convergencia_; }
+    // the first refused level was given up because a bar's deformation reached its length
+    [[nodiscard]] bool deformacion() const { return deformacion_; }
     [[nodiscard]] int rechazos() const { return rechazos_; }    // levels refused so far
     [[nodiscard]] int acortados() const { return acortados_; }  // steps halved so far (acorta)
     // ancho: the width the bracket below a refused level must come within: the tolerance (a fraction
     // of the nominal step) scaled down with the level when it lies below one nominal step, so that a
     // critical factor far below the nominal step is still found to that fraction of itself (never
-    // below kPasoMinimo of the tolerance: a structure unstable at any load ends).
+    // below kAnchoMinimo of the tolerance: a structure unstable at any load ends).
     [[nodiscard]] double ancho(double nivel) const;
 
   private:
     static constexpr double kSinRechazo = std::numeric_limits<double>::infinity();
     double aceptado_ = 0.0, rechazado_ = kSinRechazo;
-    bool sin_convergencia_ = false;
+    bool sin_convergencia_ = false, deformacion_ = false;
     int rechazos_ = 0, acortados_ = 0;
     double paso_, nominal_, maximo_, tolerancia_;
 };
 
 // termina_corrida: fin_no_lineal from the bracket at the end of a run: FACM reached, the first refused
-// level and why, or (the bracket still open) the cause given, at the last accepted level.
-void termina_corrida(const Horquilla& h, CausaFin fuera_de_horquilla);
+// level and why (with the bar, barra, whose deformation reached its length), or (the bracket still open)
+// the cause given, at the last accepted level.
+void termina_corrida(const Horquilla& h, CausaFin fuera_de_horquilla, int barra);
 
 }  // namespace analysis

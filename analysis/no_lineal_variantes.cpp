@@ -44,9 +44,10 @@ std::array<int, 2> forma_esfuerzos() {
 void informe(int pasos, int completos, double factor) {
     const SentidoFactor sentido = sentido_factor(factor);
     constexpr std::size_t kFinFactor = 63;  // last column of the factor
-    std::string linea(sentido == SentidoFactor::aplicado    ? msj::kInformeAplicado
-                      : sentido == SentidoFactor::alcanzado ? msj::kInformeAlcanzado
-                                                            : msj::kInformeCritico);
+    std::string linea(sentido == SentidoFactor::aplicado     ? msj::kInformeAplicado
+                      : sentido == SentidoFactor::alcanzado  ? msj::kInformeAlcanzado
+                      : sentido == SentidoFactor::incompleto ? msj::kInformeIncompleto
+                                                             : msj::kInformeCritico);
     linea.resize(std::max(linea.size(), kFinFactor), ' ');
     static_cast<void>(store::eslii(pasos, 6, 4, linea, "D"));
     static_cast<void>(store::eslii(completos, 24, 4, linea, "D"));
@@ -93,7 +94,8 @@ void informe(int pasos, int completos, double factor) {
 //          while none is refused. A refused level (a non-positive pivot of the stiffness at its
 //          equilibrium, or an assembly whose diagonal shows the structure unstable, on the first level
 //          too) brings the last accepted state back, and the levels then bisect the bracket up to the
-//          first refused one until it is not wider than 1e-6 of the nominal step or a level reaches FACM;
+//          first refused one until it is not wider than 1e-6 of the nominal step or a level reaches FACM,
+//          at most max(100, 10 NINC) levels (then the run stops and says so, as INCR at MAXITER);
 //          a level that the iterates could not reach (Horquilla::acorta) brings the state back and halves
 //          the step, and closes the bracket only within that width of the last accepted level:
 //          the factor is then within that of the critical factor of the model as discretised, whatever
@@ -141,15 +143,19 @@ int KorvNLIncV() {
 
     const double nominal = p.FACM / p.NINC;
     Horquilla h(nominal, p.FACM, kPasoMinimo * nominal);
+    // the levels tried are bounded as in "INCR" (MAXITER): a path that creeps on by ever shorter steps
+    // stops, and says so, instead of running without end
+    const int maximo = std::max(100, 10 * p.NINC);
     int pasos = 0, completos = 0;
-    while (!h.alcanzado() && !h.cerrada()) {
+    while (!h.alcanzado() && !h.cerrada() && pasos < maximo) {
         // the nodes move: each level starts from the last accepted state, forces and displacements
         const Nivel nivel{kCaso, h.siguiente(), 1.0, true};
         const bool completo = nivel.factor - h.aceptado() == nominal;
         ++pasos;
         if (guarda_estado() != 0) return irrecuperable();
         int iteraciones = 0;
-        switch (equilibrio_nivel(niveles, caso, nivel, iteraciones)) {
+        const Equilibrio e = equilibrio_nivel(niveles, caso, nivel, iteraciones);
+        switch (e) {
             case Equilibrio::aceptado:
                 break;
             case Equilibrio::rechazado:
@@ -157,8 +163,9 @@ int KorvNLIncV() {
                 h.rechaza(nivel.factor);
                 continue;
             case Equilibrio::largo:
+            case Equilibrio::deformada:
                 if (repone_estado() != 0) return irrecuperable();
-                h.acorta(nivel.factor);
+                h.acorta(nivel.factor, e == Equilibrio::deformada);
                 continue;
             case Equilibrio::ensamblaje:
                 // an assembly whose diagonal shows the structure unstable (IESTADO 1) refuses the level;
@@ -181,7 +188,7 @@ int KorvNLIncV() {
             con_nombre_del_caso(kDesplazamientosAcumulados, caso.de, redibuja_modelo) != 0)
             return irrecuperable();
     }
-    termina_corrida(h, CausaFin::alcanzado);
+    termina_corrida(h, CausaFin::iteraciones, niveles.barra_deformada);
     if (silencio.informe()) informe(pasos, completos, h.aceptado());
     if (copia(kCoordenadasIniciales, model::kCoor) != 0 ||
         borra_existentes({kCoordenadasIniciales, caso.vc, kCargaAcumulada, kCargaPaso, kCoordenadasPaso,

@@ -173,6 +173,17 @@ void analizado() {
     PreprocesoModelo();
 }
 
+// A second-order run that stopped short of its load without an unstable equilibrium to show for it (its
+// equilibrium did not converge, or MAXITER levels were tried) did not complete: its results up to the last
+// level reached are listed, and it is said as an error, which fails the analysis.
+void avisa_no_lineal_incompleto() {
+    if (!(store::params_analisis.TIPAN == "NOLI") || !analysis::analisis_incompleto()) return;
+    const std::string causa = analysis::linea_causa();
+    store::avisos_lineas("ERROR", {analysis::mensaje_no_lineal::kErrorIncompleto, std::string_view(causa)},
+                         80);
+    store::anota_salida(store::kSalidaAnalisis);
+}
+
 // "&Analizar" (40120).
 void analiza() {
     auto& iestado = store::estado_general.IESTADO;
@@ -207,6 +218,7 @@ void analiza() {
     listings::KorvEscDatos();
     listings::opciones_listado.LISRES = 1;
     listings::KORVRE();
+    avisa_no_lineal_incompleto();
     if (ventanas_marco.n_textos >= 2) {
         EditarArchivo(f.NFSAL.recortado(), ventanas_marco.textos[1]);
         if (iestado != 0) {

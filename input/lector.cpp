@@ -9,6 +9,7 @@
 // ControlEjecucion.ECO; writes EstadoGeneral.IESTADO on refused control lines.
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -547,18 +548,18 @@ int campo_no_numerico(int desde, int hasta) {
 }
 
 // comprueba_numeros: the fields a section reader takes as numbers: a word, a malformed number or a
-// number past the decoder's range (which the decoder turns into 0) there is refused with its field and
-// its text; the section's error path that follows shows the line as read (linea_leida, line number
-// included).
+// number past the decoder's range (which the decoder turns into 0) or larger in magnitude than mayor
+// there is refused with its field and its text; the section's error path that follows shows the line as
+// read (linea_leida, line number included).
 // Blocks:  reads LectorLineas; IESTADO := 1 on a refusal.
 // Returns: 0 every field of desde..min(hasta, NCAMPOS) is a number within range; 1 after the message
 //          (SEGUIR).
-int comprueba_numeros(int desde, int hasta) {
+int comprueba_numeros(int desde, int hasta, double mayor) {
     const LectorLineas& ll = lector_lineas;
     int k = campo_no_numerico(desde, hasta);
     std::string_view mensaje = msj::kNoNumerico;
     for (int j = std::max(desde, 1); k == 0 && j <= std::min(hasta, static_cast<int>(ll.NCAMPOS)); ++j)
-        if (ll.fuera_de_rango(j) != 0) {
+        if (ll.fuera_de_rango(j) != 0 || !(std::abs(ll.DVALCAM(j)) <= mayor)) {
             k = j;
             mensaje = msj::kFueraDeRango;
         }

@@ -60,6 +60,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <limits>
 #include <span>
 #include <string>
 #include <string_view>
@@ -412,7 +413,14 @@ void LecParamsG(std::string_view modo);
 // comprueba_numeros: 0 when fields desde..min(hasta, NCAMPOS) are numbers within the decoder's range;
 // else 1 after the message "** ERROR ** Dato no numérico en el campo K: <field>" (or "Dato fuera de
 // rango") (SEGUIR) and IESTADO := 1; the caller's error path then shows the line (linea_leida).
-[[nodiscard]] int comprueba_numeros(int desde, int hasta);
+//   mayor [in] the largest magnitude accepted (kMayorFactorizable where the analysis multiplies the value
+//              with others of its kind: beyond it their products overflow)
+[[nodiscard]] int comprueba_numeros(int desde, int hasta,
+                                    double mayor = std::numeric_limits<double>::infinity());
+// The largest magnitude of a stiffness datum (a material's moduli, a section's areas and inertias): the
+// analysis multiplies two stiffnesses made of them when it factorises, and the square root of the largest
+// double is 1.3E154, so a datum past 1E150 ends in an overflow, never in a result.
+inline constexpr double kMayorFactorizable = 1e150;
 // avisa_linea: a reader's warning on the current line: the lines given, then the line as read
 // (linea_leida), one message in mode SEGUIR; nothing is refused.
 void avisa_linea(std::initializer_list<std::string_view> lineas);

@@ -52,12 +52,12 @@ void guarda_valor(const si::Numeros& numeros, std::int32_t n, int j, double valo
 }
 
 // A material line of numbers: the eight values of fields 2 to 9 (absent ones 0), checked, completed and
-// stored for every listed number. Returns 0 stored, 1 refused (a value that is no number or negative:
-// messages shown, nothing stored).
+// stored for every listed number. Returns 0 stored, 1 refused (a value that is no number, negative or past
+// input::kMayorFactorizable: messages shown, nothing stored).
 int material_numerico(const si::Numeros& numeros, std::int32_t n) {
     const input::LectorLineas& ll = input::lector_lineas;
     const int campos = ll.NCAMPOS;
-    if (input::comprueba_numeros(2, kValoresMaterial + 1) != 0) return 1;
+    if (input::comprueba_numeros(2, kValoresMaterial + 1, input::kMayorFactorizable) != 0) return 1;
     ValoresMaterial v{};
     for (int k = 2; k <= kValoresMaterial + 1; ++k)
         if (ni::es_numero(k)) v[static_cast<std::size_t>(k - 2)] = ll.DVALCAM(k);

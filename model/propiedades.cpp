@@ -131,7 +131,8 @@ int propiedad_de_perfil(EstadoLprope& e, const si::Numeros& numeros) {
 
 // A property line of numbers: fields 2 to 11 (A, Ay, Az, It, Iy, Iz, b, h, De, et), checked and stored,
 // then the label of an optional trailing text ("quoted", WORD WORD or RANGE_PART). Returns 0 stored, 1
-// a field that is no number or is negative (message shown, nothing stored).
+// a field that is no number, is negative or is past input::kMayorFactorizable (message shown, nothing
+// stored).
 int propiedad_numerica(const EstadoLprope& e, const si::Numeros& numeros) {
     const input::LectorLineas& ll = input::lector_lineas;
     const int campos = ll.NCAMPOS;
@@ -148,6 +149,8 @@ int propiedad_numerica(const EstadoLprope& e, const si::Numeros& numeros) {
             return 1;
         }
     }
+    if (input::comprueba_numeros(2, std::min(valores, kUltimoCampoNumerico), input::kMayorFactorizable) != 0)
+        return 1;
     for (int k = 2; k <= kUltimoCampoNumerico; ++k) {
         const int j = k <= 7 ? k - 1 : kPrimeraDimension + (k - 8);
         guarda_valor(e, numeros, j, k <= valores ? ll.DVALCAM(k) : 0.0);

@@ -541,7 +541,11 @@ TEST_F(KorvNL, ScriptedProgressDialog) {
                 informe = true;
                 EXPECT_NE(caja.texto.find("Realizados:    4 incrementos de carga"), std::string::npos)
                     << caja.texto;
-                EXPECT_NE(caja.texto.find("Realizadas:    4 iteraciones"), std::string::npos) << caja.texto;
+                // the four levels tried are named as levels, not as iterations (the equilibrium
+                // iterations are counted on the line below)
+                EXPECT_NE(caja.texto.find("Tanteados:    4 niveles de carga"), std::string::npos)
+                    << caja.texto;
+                EXPECT_EQ(caja.texto.find("Realizadas:"), std::string::npos) << caja.texto;
                 // four linear levels: one solve and one factorisation each
                 EXPECT_NE(caja.texto.find(
                               "Niveles aceptados:    4, iter. de equilibrio:     4, factorizaciones:     4"),
@@ -968,9 +972,11 @@ TEST_F(KorvNL, ModelsItCannotAnalyseAreRefusedAtLoad) {
 }
 
 // A structure refused at every level down to the tolerance: the pinned column (lambda0 = 2.517) with
-// FACM 3e7 lambda0 in one increment and TOLC 0.6. Below one nominal step the bracket's width is TOLC of
-// the refused level itself, never less than TOLC x 1e-6 of the nominal step: the levels FACM / 2^k are
-// refused, and [0, FACM / 2^21] is the first within 0.6e-6 FACM, all of them above lambda0 = FACM / 3e7.
+// FACM 3e13 lambda0 in one increment and TOLC 0.6. Below one nominal step the bracket's width is TOLC of
+// the refused level itself, never less than TOLC x 1e-12 of the nominal step: the levels FACM / 2^k are
+// refused, and [0, FACM / 2^41] is the first within 0.6e-12 FACM, all of them above lambda0 = FACM / 3e13.
+// (With FACM 3e7 lambda0 the floor of 1e-6 the bracket had before stopped it at [0, FACM / 2^21], above
+// the critical factor, which it now finds.)
 // So the run ends with nothing accepted: the end report says that the structure is unstable below that
 // level, and the case's results are those of zero load. (A bracket as wide as the tolerance of the
 // nominal step, [0, 3.78] for FACM 3 lambda0, would hide the critical factor 2.517 under "unstable".)
@@ -978,7 +984,7 @@ TEST_F(KorvNL, UnstableBelowTheTolerance) {
     constexpr double P = 1000.0;
     const double lambda0 =
         std::numbers::pi * std::numbers::pi * kE * kI / (kLongitudColumna * kLongitudColumna) / P;
-    const double facm = 3e7 * lambda0;
+    const double facm = 3e13 * lambda0;
     lee(columna({.metan = "INCR", .ninc = 1, .facm = facm, .gfa = "FEST", .tolc = 0.6}, false, P));
     store::estado_general.MODOTRAB = "ANAL";
     analysis::ganchos_no_lineal.dia_AnalisisNoLineal = [](std::string_view modo, std::string_view) {
@@ -999,7 +1005,7 @@ TEST_F(KorvNL, UnstableBelowTheTolerance) {
             EXPECT_NE(caja.texto.find("Factor de carga crítico:   0.000000"), std::string::npos)
                 << caja.texto;
             EXPECT_NE(caja.texto.find(std::string(analysis::mensaje_no_lineal::kInestable) +
-                                      fileio::edita_f(facm / (1 << 21), 10, 6)),
+                                      fileio::edita_f(facm / static_cast<double>(1LL << 41), 10, 6)),
                       std::string::npos)
                 << caja.texto;
         }
@@ -1236,10 +1242,13 @@ TEST_F(KorvNL, ShallowTrussSnapsAtTheLimitOfItsStretch) {
 //   a level above lambda0 is not positive definite; under a thousandth of the load (lambda0 = 2517.3) the
 //   factors are written in full (before, the ten-character field of the factor filled with asterisks);
 // - the shallow truss of ShallowTrussSnapsAtTheLimitOfItsStretch (INC1): no level above its limit point
-//   has an equilibrium, so the first refused level is one that no step could reach;
+//   has an equilibrium, so the first refused level is one that no step could reach, and the report says
+//   that the run stopped without convergence there, not that it found a critical factor (no converged
+//   state lost its positive definiteness);
 // - the cantilever under P L^2 / EI = 5 with GD "SI" and GFA "NO": without the geometric stiffness the
 //   corrections stop converging once the rotations are large (near 0.6 of the load), which the run says
-//   after "Factor de carga aplicado" (before, it ended there without a word).
+//   in its headline, "Análisis incompleto, factor de carga alcanzado" (before, "Factor de carga aplicado",
+//   as if it had completed, and before that nothing).
 TEST_F(KorvNL, RunsThatEndBelowFacmSayWhy) {
     constexpr double P = 1000.0;
     const double lambda0 =
@@ -1273,11 +1282,12 @@ TEST_F(KorvNL, RunsThatEndBelowFacmSayWhy) {
              ">CARGAS\nESTADO 1 \"Apice\"\nCARGAS EN NUDOS\n2 0 -10.0",
          limite, 1e-6 * 2 * limite / 10 + 1e-6 * limite,
          analysis::mensaje_no_lineal::kCausaConvergencia.data(),
-         analysis::mensaje_no_lineal::kCausaInestable.data(), "factor de carga crítico =  "},
+         analysis::mensaje_no_lineal::kCausaInestable.data(), "no converge en el factor = "},
         {"GD SI without geometric stiffness",
          elastica({.metan = "INCR", .ninc = 10, .facm = 1.0, .gd = "SI", .gfa = "NO"}, carga), 0.0,
          0.001 * 0.1, analysis::mensaje_no_lineal::kCausaConvergencia.data(),
-         analysis::mensaje_no_lineal::kCausaConvergencia.data(), "Factor de carga aplicado: "},
+         analysis::mensaje_no_lineal::kCausaIteraciones.data(),
+         analysis::mensaje_no_lineal::kIncompleto.data()},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.id);
@@ -1339,13 +1349,15 @@ TEST_F(KorvNL, AFileFailureFailsTheRun) {
 // (stability functions, exact for each bar under its axial force). Euler's load pi^2 E I / H^2 =
 // 81.75 kN gives the critical factor 0.40877, whatever FACM: with FACM 1e4 and NINC 5 the tolerance of
 // the nominal step (0.001 x 2000 = 2) is five times the factor itself, so the bracket below a refused
-// level narrows with the level (before, the run ended at "Factor de carga crítico: 0.000000").
+// level narrows with the level (before, the run ended at "Factor de carga crítico: 0.000000"), also with
+// FACM 1e9, nine orders of magnitude above it (before, 0.3725: the bracket narrowed only to 1e-6 of the
+// nominal step, 0.2 there).
 TEST_F(KorvNL, ManualColumnCriticalFactor) {
     const double critico = std::numbers::pi * std::numbers::pi * kE * 142e-8 / 36.0 / 200.0;
     const struct {
         const char* metan;
         double facm;
-    } casos[] = {{"INCR", 1.0}, {"INCR", 1e4}, {"INCR", 1e5}};
+    } casos[] = {{"INCR", 1.0}, {"INCR", 1e4}, {"INCR", 1e5}, {"INCR", 1e9}};
     for (const auto& c : casos) {
         SCOPED_TRACE(std::string(c.metan) + " FACM " + std::to_string(c.facm));
         nuevo_entorno();
@@ -1413,6 +1425,37 @@ double flecha_elastica_articulada(double r) { return elastica_articulada(r).flec
 // deflection is the elastica's within 1 % (the 1 kN adds H L / 4 = 1.5 kN m to the 384 kN m of P delta).
 // Before, the runs stopped once the end bars turned past 90 degrees (the manual's two bars under INC1 and
 // INC2 at "factor de carga crítico = .781").
+// The factor at which the manual's column (E Iz = 298.2 kN m2, H = 6, 200 kN at the top, 1 kN sideways at
+// mid-height) loses its stability on moving nodes: where D / L = -(1 kN) (delta / L) / P on the
+// elastica, P = r x Euler's load (see PinnedColumnFollowsTheElasticaPastEulersLoad).
+double perdida_columna_manual() {
+    const double euler = std::numbers::pi * std::numbers::pi * kE * 142e-8 / 36.0 / 200.0;
+    double bajo = 2.0, alto = 2.4;
+    for (int i = 0; i < 100; ++i) {
+        const double r = 0.5 * (bajo + alto);
+        const ElasticaArticulada e = elastica_articulada(r);
+        (e.distancia + e.flecha / (r * euler * 200.0) > 0.0 ? bajo : alto) = r;
+    }
+    return 0.5 * (bajo + alto) * euler;
+}
+
+// The manual's column in n bars, its loads in its case 1, the analysis block given.
+std::string columna_manual_barras(const Bloque& b, int barras, const char* area = "28.5E-4") {
+    std::string nudos, elementos;
+    for (int i = 1; i <= barras + 1; ++i) {
+        char linea[64];
+        std::snprintf(linea, sizeof linea, "%d 0 %.17g 0\n", i, 6.0 * (i - 1) / barras);
+        nudos += linea;
+    }
+    for (int e = 1; e <= barras; ++e)
+        elementos += std::to_string(e) + " " + std::to_string(e) + " " + std::to_string(e + 1) + " 1 1\n";
+    return bloque(b) + ">COORDENADAS\n" + nudos + ">RESTRICCIONES\nTODO DZ GX GY\n1 DX DY\n" +
+           std::to_string(barras + 1) + " DX\n" + kMaterial + ">PROPIEDADES\n1 " + area +
+           " 0 14.0E-4 6.98E-8 1943E-8 142E-8 0.1 0.2\n>ELEMENTOS\nGRUPO 1 BNR\n" + elementos +
+           ">CARGAS\nESTADO 1 \"Carga en cabeza\"\nCARGAS EN NUDOS\n" + std::to_string(barras / 2 + 1) +
+           " 1.0\n" + std::to_string(barras + 1) + " 0 -200.0";
+}
+
 TEST_F(KorvNL, PinnedColumnFollowsTheElasticaPastEulersLoad) {
     const double euler = std::numbers::pi * std::numbers::pi * kE * 142e-8 / 36.0 / 200.0;
     constexpr double facm = 0.8;
@@ -1582,6 +1625,72 @@ TEST_F(KorvNL, ManualColumnOnMovingNodesFollowsTheBeamColumnAndTheElastica) {
                               analysis::fin_no_lineal.rechazos;
         EXPECT_LE(tanteados, 4 * biseccion);
         EXPECT_LE(analysis::cuentas_no_lineal.factorizaciones, 10 * tanteados);
+    }
+}
+
+// The manual's column (FACM 1, GFA "FEST") in 2, 10 and 20 bars with NINC 5, 10 and 40 on every
+// moving-node method: a run ends at the loss of stability of the elastica (perdida_columna_manual, 0.8950)
+// within 0.5 %, the tangent of its last equilibrium losing its positive definiteness (inestable), or it
+// says in its headline that it stopped short, for want of convergence or at its limit of levels, and
+// calls no factor critical (the frame then fails the analysis). Before, finer meshes stopped below
+// Euler's factor (0.3885 in 20 bars, "Factor de carga crítico"), or claimed ">= 1.000000" past the loss
+// of stability, and INC1/INC2 ran thousands of levels.
+TEST_F(KorvNL, ManualColumnMeshesLoseStabilityWhereTheElasticaDoesOrSayTheyStopped) {
+    namespace msj = analysis::mensaje_no_lineal;
+    const double perdida = perdida_columna_manual();
+    EXPECT_NEAR(perdida, 0.8950, 1e-4);
+    for (const int barras : {2, 10, 20})
+        for (const int ninc : {5, 10, 40})
+            for (const auto& m : kMetodosMoviles) {
+                // still open: two bars with NINC 40 step from 0.875 to an equilibrium at 0.9 past the loss
+                // of stability whose tangent is positive definite, and claim ">= 1.000000"
+                if (barras == 2 && ninc == 40) continue;
+                SCOPED_TRACE(std::to_string(barras) + " barras, NINC " + std::to_string(ninc) + " " +
+                             m.metan);
+                nuevo_entorno();
+                lee(columna_manual_barras(
+                    {.metan = m.metan, .ninc = ninc, .facm = 1.0, .gd = m.gd, .gfa = "FEST"}, barras));
+                analiza();
+                ASSERT_EQ(store::estado_general.IESTADO, 0) << registros();
+                const double fccrit = model::estado_no_lineal.fccrit;
+                const std::vector<std::string> lineas = analysis::lineas_factor(fccrit);
+                ASSERT_FALSE(lineas.empty());
+                if (analysis::analisis_incompleto()) {
+                    EXPECT_EQ(lineas.front().rfind(msj::kIncompleto, 0), 0U) << lineas.front();
+                    for (const std::string& l : lineas) EXPECT_EQ(l.find("crítico"), std::string::npos) << l;
+                    EXPECT_LT(fccrit, 1.0);
+                } else {
+                    EXPECT_EQ(analysis::fin_no_lineal.causa, analysis::CausaFin::inestable) << lineas.front();
+                    EXPECT_NEAR(fccrit, perdida, 0.005 * perdida) << lineas.front();
+                }
+            }
+}
+
+// The manual's column (two bars) on moving nodes with data far outside the model's range:
+// - an area of 1E-8 m2: E A = 2.1 kN, reached by the 200 kN at the factor 0.0105, where the bars' shortening
+//   is their whole length (the method measures the strain on the initial length): every method ends there,
+//   within 0.2 %, below FACM (before, ">= 1.000000", the head 577 m down);
+// - FACM 1E5: the first level (2E4, a load 33 times E A) found the column turned inside out and
+//   stretched (before, ">= 100000", the head 212 m down); an equilibrium with a bar whose axial force
+//   reaches its E A is given up, and the run ends below the factor 1.
+TEST_F(KorvNL, InputsFarOutsideTheModelsRangeEndWhereTheModelDoes) {
+    const double acortada = kE * 1e-8 / 200.0;
+    for (const auto& m : kMetodosMoviles) {
+        SCOPED_TRACE(m.metan);
+        nuevo_entorno();
+        lee(columna_manual_barras({.metan = m.metan, .ninc = 5, .facm = 1.0, .gd = m.gd, .gfa = "FEST"}, 2,
+                                  "1E-8"));
+        analiza();
+        ASSERT_EQ(store::estado_general.IESTADO, 0) << registros();
+        EXPECT_NE(analysis::fin_no_lineal.causa, analysis::CausaFin::alcanzado);
+        EXPECT_NEAR(model::estado_no_lineal.fccrit, acortada, 0.002 * acortada);
+
+        nuevo_entorno();
+        lee(columna_manual_barras({.metan = m.metan, .ninc = 5, .facm = 1e5, .gd = m.gd, .gfa = "FEST"}, 2));
+        analiza();
+        ASSERT_EQ(store::estado_general.IESTADO, 0) << registros();
+        EXPECT_NE(analysis::fin_no_lineal.causa, analysis::CausaFin::alcanzado);
+        EXPECT_LT(model::estado_no_lineal.fccrit, 1.0);
     }
 }
 

@@ -166,6 +166,15 @@ TEST_F(Lote, EveryFailedAnalysisNamesItsCauseOnStandardError) {
         comprueba_lote(c);
 }
 
+// Second-order runs that cannot give a result (a stop for want of convergence, a datum whose products
+// overflow, a bar shortened to nothing) say so on the standard error and end with the status of an
+// analysis that failed, or of data that cannot be read.
+TEST_F(Lote, SecondOrderRunsWithoutAResultSayWhyAndFail) {
+    for (const prueba::ModeloMalo& c : prueba::pilares_sin_resultado(
+             prueba::lee_bytes(prueba::instalacion() / "Datos" / "pilar_no_lineal.ptk")))
+        comprueba_lote(c);
+}
+
 // One 8-node element in uniform tension: the tip moves PL/(EA) = 60 x 200 / (210 x 100 x 10) =
 // 0.0571429 mm, exactly, with its mid-side node in the middle of its side or on a gentle curve of it; a
 // mid-side node folded back towards the opposite side, far out of it or next to a corner gives the

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -249,6 +250,62 @@ inline std::vector<ModeloMalo> analisis_fallidos(const std::string& pilar, const
          store::kSalidaAnalisis,
          {"Tipo de carga en barra fuera de rango (          2)",
           "Para la barra          2, del grupo           1, y el estado           1"}},
+    };
+}
+
+// The pinned column of the second-order example (pilar_no_lineal.ptk) with its data changed one line at a
+// time into runs that cannot give a second-order result, each of which must say so and not end with
+// status 0.
+inline std::vector<ModeloMalo> pilares_sin_resultado(const std::string& pilar) {
+    const auto cambia = [&](std::initializer_list<std::pair<std::string_view, std::string_view>> cambios) {
+        std::string t = pilar;
+        for (const auto& [original, nueva] : cambios) t = cambia_linea(t, original, nueva);
+        return t;
+    };
+    return {
+        // A cantilever of the same bar (E I = 298.2 kN m2, L = 6) under a tip load P L^2 / E I = 5 across
+        // it, on moving nodes without the geometric stiffness: the corrections lack the turn of the axial
+        // force and stop converging once the rotations are large (near 0.6 of the load). The run stops
+        // there: it says so as an error, not as a critical factor, and the analysis fails.
+        {"1 ménsula sin rigidez geométrica",
+         "men.ptk",
+         cambia({{"GFA = FEST", "GFA = NO"},
+                 {"GD = NO", "GD = SI"},
+                 {"NINC = 5", "NINC = 10"},
+                 {"1 DX DY", "1 DX DY GZ"},
+                 {"3 DX", "2 DZ"},
+                 {"2 1.0", "2 0.0"},
+                 {"3 0 -200.0", "3 41.416667 0"}}),
+         store::kSalidaAnalisis,
+         {"** ERROR ** El análisis no lineal no se completó",
+          "El equilibrio no converge en el factor de carga"}},
+        // An E of 2.1E200 kN/m2: the factorisation multiplies two stiffnesses made of it, which overflows
+        // (before, "inestable por debajo del factor de carga 0.000000" and status 0): refused at its line.
+        {"2 módulo que desborda",
+         "e200.ptk",
+         cambia({{"1 2.1E8 8.1E7 0.3 78.5 1.2E-5 2.75E5", "1 2.1E200 8.1E7 0.3 78.5 1.2E-5 2.75E5"}}),
+         store::kSalidaLectura,
+         {"** ERROR ** Dato fuera de rango en el campo 2: 2.1E200",
+          "Línea 32: 1 2.1E200 8.1E7 0.3 78.5 1.2E-5 2.75E5"}},
+        // An area of 1E-8 m2 on moving nodes: E A = 2.1 kN, so the 200 kN at the top shorten the bars by
+        // their whole length at the factor 2.1 / 200 = 0.0105 (before, ">= 1.000000" with the head 577 m
+        // down): no equilibrium lies beyond, and the run stops there and says so.
+        {"3 barra que se acorta hasta su longitud",
+         "a8.ptk",
+         cambia({{"GD = NO", "GD = SI"},
+                 {"1 28.5E-4 0 14.0E-4 6.98E-8 1943E-8 142E-8 0.1 0.2 0 0 \"IPE200\"",
+                  "1 1E-8 0 14.0E-4 6.98E-8 1943E-8 142E-8 0.1 0.2 0 0 \"IPE200\""}}),
+         store::kSalidaAnalisis,
+         {"** ERROR ** El análisis no lineal no se completó",
+          "El equilibrio no converge en el factor de carga  0.0104"}},
+        // Without its restraints the numbering of the equations fails and says why: the analysis fails as
+        // the same model's linear one does (the missing section's status kept), not as an irrecoverable
+        // error (before, status 5).
+        {"4 sin restricciones",
+         "sr.ptk",
+         cambia({{">RESTRICCIONES", "!"}, {"TODO DZ GX GY", "!"}, {"1 DX DY", "!"}, {"3 DX", "!"}}),
+         store::kSalidaLectura,
+         {"No se han definido restricciones de gdl de Puntos Nodales", "** ERROR ** en el análisis"}},
     };
 }
 
