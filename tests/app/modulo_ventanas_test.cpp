@@ -3,6 +3,7 @@
 // of the real windows that links them) unless its script asks for an image, as the dynamic loader reports
 // every object it maps (LD_DEBUG=files); and a run whose image cannot be made because the module is not
 // beside the program ends with the loader's message and the status of the run that made it.
+#include <algorithm>
 #include <filesystem>
 #include <regex>
 #include <set>
@@ -171,7 +172,8 @@ TEST_F(ModuloVentanas, AModuleNotMadeForTheProgramIsRefusedAsAMissingOne) {
         {"no module", {}, 0, nullptr},
         {"cut short", fs::path(PONTREK_PROGRAMA).parent_path() / "pontrek2024_ventanas.so", 64 * 1024,
          "el archivo está incompleto"},
-        {"another program's library", ajenos / "modulo_sin_sello.so", 0, "no es el módulo de este programa"},
+        {"a library of another program", ajenos / "modulo_sin_sello.so", 0,
+         "no es el módulo de este programa"},
         {"built with other options", ajenos / "modulo_otro_sello.so", 0, "no es el módulo de este programa"},
         {"a table without the functions", ajenos / "modulo_tabla_vacia.so", 0, "falta la función glBegin"},
     };
@@ -179,7 +181,9 @@ TEST_F(ModuloVentanas, AModuleNotMadeForTheProgramIsRefusedAsAMissingOne) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.que);
         fs::remove(png);
-        const fs::path carpeta = carpeta_.ruta() / c.que;
+        std::string nombre = c.que;  // a folder of its own, named without blanks (the run is a shell command)
+        std::replace(nombre.begin(), nombre.end(), ' ', '_');
+        const fs::path carpeta = carpeta_.ruta() / nombre;
         fs::create_directories(carpeta);
         fs::copy_file(PONTREK_PROGRAMA, carpeta / "pontrek2024");
         if (!c.modulo.empty()) {
@@ -195,7 +199,9 @@ TEST_F(ModuloVentanas, AModuleNotMadeForTheProgramIsRefusedAsAMissingOne) {
         EXPECT_NE(error.find("No se puede cargar el módulo de ventanas y dibujos: "), std::string::npos)
             << error;
         EXPECT_NE(error.find("pontrek2024_ventanas.so"), std::string::npos) << error;
-        if (c.causa != nullptr) EXPECT_NE(error.find(c.causa), std::string::npos) << error;
+        if (c.causa != nullptr) {
+            EXPECT_NE(error.find(c.causa), std::string::npos) << error;
+        }
         EXPECT_FALSE(fs::exists(png));
         EXPECT_TRUE(fs::exists(en_raiz(u8"Resultados") / "PORTICO.rst"));
         EXPECT_FALSE(fs::exists(en_raiz(u8"Resultados") / "PORTICO.lock"));
