@@ -11,10 +11,24 @@
 //   banda.h               band parameters and memory plan MPARIG, MEMOAN; the blocked band storage
 //   renumeracion.h        node renumbering RenumerarNudos
 //   matrices_elementos.h  element-matrix stage mrELEMS
+//   matrices_elementos_interno.h  what the element-matrix stage and its element routines share
+//   barras_articuladas.h  pin-jointed bars (kind 1, BNAE)
+//   barras_rigidas.h      rigid-jointed bars (kind 2, BNRE) and the pieces of their local stiffness
+//   barra_arqueada.h      the rigid-jointed bar on moved nodes: stability functions and bowing
+//   elementos_planos.h    plane elements (kind 3, EPTD) and the isoline optimiser's state
 //   ensamblaje.h, factorizacion.h, solucion.h  assembly mEnsamMRE, factorisation MTRIAN, solution MRESOL
 //   vectores_carga.h      load-vector stage MCVCAR
+//   cargas_barras.h       loads on bars: point, distributed and given fixed-end forces
+//   cargas_termicas.h     thermal loads on bars
+//   cargas_interno.h      what the three files of the load-vector stage share
 //   combinaciones.h       combined load states COMBI
 //   no_lineal.h           the non-linear driver KorvNL (TIPAN "NOLI") and its methods
+//   no_lineal_interno.h   what the files of the non-linear analysis share
+//   motor_interno.h       what the driver, numbering, plan and renumbering share: the element-group table
+//   servicios.h           what the engine and the results share: owner prefixes, error records, array
+//                         families, the per-element passes shared among threads
+//   blas.h, blas_rutinas.h  the BLAS the band factorisation and solution call, and its work memory
+//   equipo_hilos.h        the team of worker threads of the factorisation, assembly and solution
 //   The result modules the road runs (ESTE, MCIA_KVPK, MCIR_KVPK, MFUNU, MCONU, ENVOL, the laws) belong
 //   to the analysis results (results/), a library above the engine: the road calls them through the
 //   module table, where the results install them (conecta_motor); no file of the engine includes theirs.

@@ -6,7 +6,6 @@
 // 1280 x 1024 pixels. Every frame is drawn at once (an off-screen window would otherwise keep it until
 // its pixels are read). Counters: display points and lines, the window's size.
 // Run: build-*/bench/dibujo_bench (a Release build; a copy of the installation tree in $TMPDIR)
-#include <GL/gl.h>
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -18,6 +17,7 @@
 #include "input/archivos_texto.h"
 #include "model/model.h"
 #include "platform/fileio/fileio.h"
+#include "platform/kit/funciones_dibujo.h"
 #include "platform/kit/kit.h"
 #include "store/store.h"
 

@@ -6,6 +6,11 @@
 // concrete design: the element data query INF_E_H, the cost objective FOBJ_H ("COSH") and the
 // restrictions of concrete bars DTENN_H ("TENN_H"), DTENT_H ("TENT_H") and DTENTO_H ("TORS_H").
 //
+// Index
+//   checks.h         the steel and concrete checks as other folders see them
+//   internal.h       what this folder's files share: concrete constants, record writers, array tables
+//   acero_interno.h  what the steel-member files share: queries, member geometry, slenderness rules
+//
 // Conventions of the steel checks
 // - Restriction values follow 1 - demand / capacity: negative when violated.
 // - Axial force of a bar: "FX1 " of the element-force query, FX1 > 0 is compression (N = -FX1) for

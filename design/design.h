@@ -3,6 +3,11 @@
 // families as functions of one variable, the profile type codes of discrete design, the element
 // properties and the node coordinates that follow the design variables.
 //
+// Index
+//   design.h    the design model as other folders see it
+//   forma.h     what a built-in parametric shape model needs of its problem (necesidades_forma)
+//   internal.h  what this folder's files share: arrays with their extents, point lists of shape models
+//
 // Conventions
 // - Arrays of the design problem lie under the program's owner prefix ("Pontrek "), which the caller
 //   makes current; PROE is shared ("########") and EPRE belongs to the analysis engine ("Korv90  ").

@@ -2,6 +2,10 @@
 // function plots, the evolution charts of optimisation runs and of the non-linear analysis, and the
 // design-space plot.
 //
+// Index
+//   graphs.h              the graphs window as other folders see it
+//   graficas_aplazadas.h  the evolution graphs put off while nobody sees them, drawn whole when read
+//
 // Conventions
 // - Colours of the 2-D layer are palette colour numbers of view3d::paleta; every primitive sets its
 //   colour from the number's fractions. Reals are single precision.

@@ -1,8 +1,6 @@
 // plot2d.cpp: the 2-D plot layer of the graph windows: viewport, world window, clearing, markers, stippled
 // polylines, filled polygons and bitmap texts in four faces, level or turned. Called by the function
 // plots; calls OpenGL, the kit's glyph lists and the palette (view3d). Block: EstadoCapa2D.
-#include <GL/gl.h>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -12,6 +10,7 @@
 
 #include "graphs/graphs.h"
 #include "platform/fileio/fileio.h"
+#include "platform/kit/funciones_dibujo.h"
 #include "platform/kit/kit.h"
 #include "platform/kit/presentacion.h"
 #include "store/bloques.h"

@@ -3,9 +3,6 @@
 // GLU quadrics. Called by the drawing of the display model once per point. Reads the drawing model,
 // NCarasSolido, PilasEsferas, AlfaTransparencia, TamanoPerfiles, LongPorPixel, Nudos3D, VerApoyos,
 // EjeVertical, the problem's IDPU and TIPEST and EstadoModelo.HAYBNRE; asks the node kind ("TIPN").
-#include <GL/gl.h>
-#include <GL/glu.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -13,6 +10,7 @@
 
 #include "model/estado.h"
 #include "model/nudos.h"
+#include "platform/kit/funciones_dibujo.h"
 #include "store/bloques.h"
 #include "store/texto.h"
 #include "view3d/ajustes_dibujo.h"

@@ -7,8 +7,6 @@
 //          EscalasDibujo; writes FactoresCargas.
 // Every symbol takes the load colour ColorCargas: the magnitude is in its length (and in its value
 // when the values are shown), so the loads set no colour range and no legend speaks for them.
-#include <GL/gl.h>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -20,6 +18,7 @@
 #include "model/consultas.h"
 #include "model/estado.h"
 #include "model/nudos.h"
+#include "platform/kit/funciones_dibujo.h"
 #include "store/bloques.h"
 #include "store/mensajes.h"
 #include "store/servicios.h"

@@ -3,14 +3,12 @@
 // a GLU quadric; two colours: faces of its own graded from base to top). Called by RepElems3D
 // (perfiles.cpp). Reads the drawing model, AlfaTransparencia, TamanoPerfiles, LongPorPixel, Nudos3D, the
 // colour range; asks the element's auxiliary point.
-#include <GL/gl.h>
-#include <GL/glu.h>
-
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "model/consultas.h"
+#include "platform/kit/funciones_dibujo.h"
 #include "store/texto.h"
 #include "view3d/ajustes_dibujo.h"
 #include "view3d/bloques_marco.h"

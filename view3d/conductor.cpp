@@ -7,15 +7,13 @@
 // display-model build, the named views, the drawing Parts of the view and the kit's GL contexts.
 // Blocks: DibujoVentana, GanchosVista (owned here); AjustesDibujo, SeleccionRaton, VentanasModelo,
 //         ParamsInteraccion, Paleta; IESTADO.
-#include <GL/gl.h>
-#include <GL/glu.h>
-
 #include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "model/estado.h"
 #include "platform/fileio/fileio.h"
+#include "platform/kit/funciones_dibujo.h"
 #include "store/pi.h"
 #include "store/store.h"
 #include "view3d/ajustes_dibujo.h"

@@ -9,8 +9,6 @@
 // Blocks:  reads AjustesDibujo, EscalasDibujo, SeleccionRaton (quantity, drawing model), the model's
 //          sizes, the text state (the value font's size); writes FactoresDiagrama, FactoresFuerzas,
 //          rotulos_diagramas and the range of the shown quantity.
-#include <GL/gl.h>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -24,6 +22,7 @@
 #include "model/consultas.h"
 #include "model/estado.h"
 #include "model/nudos.h"
+#include "platform/kit/funciones_dibujo.h"
 #include "store/bloques.h"
 #include "store/mensajes.h"
 #include "view3d/ajustes_dibujo.h"

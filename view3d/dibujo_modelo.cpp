@@ -7,8 +7,6 @@
 // Store:  reads the display arrays (shared prefix). Blocks: AjustesDibujo, SeleccionRaton, DibujoVentana,
 //         ControlProblema.IDPU, Capacidades.MAXBAR, ParamsIsolineas (DIBISO, REFISO, ValRefIso); IESTADO
 //         set to 1 on failure.
-#include <GL/gl.h>
-
 #include <string>
 #include <vector>
 
@@ -16,6 +14,7 @@
 #include "model/consultas.h"
 #include "model/estado.h"
 #include "platform/fileio/fileio.h"
+#include "platform/kit/funciones_dibujo.h"
 #include "store/store.h"
 #include "view3d/ajustes_dibujo.h"
 #include "view3d/bloques_marco.h"

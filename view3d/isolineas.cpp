@@ -3,8 +3,6 @@
 // traced through the four triangles of every 4-node plane element. Called by the drawing of the display
 // model while the isoline drawing is on. Asks the nodal values of every element at once (inf_Tens
 // "VECT"), then, for the elements the level crosses only, their kind, nodes and node coordinates.
-#include <GL/gl.h>
-
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -13,6 +11,7 @@
 #include "model/consultas.h"
 #include "model/estado.h"
 #include "model/nudos.h"
+#include "platform/kit/funciones_dibujo.h"
 #include "store/bloques.h"
 #include "store/mensajes.h"
 #include "store/texto.h"

@@ -3,13 +3,12 @@
 // limit as a number. Drawn straight into the window's frame by the drawing driver (not a list); calls
 // the texts and PoligonosContorno. Blocks: reads AjustesDibujo (classes, limits, switches), Paleta;
 // writes DibujoVentana.AnchoLeyenda; saves and restores the drawing-model, lighting and font switches.
-#include <GL/gl.h>
-
 #include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "platform/fileio/fileio.h"
+#include "platform/kit/funciones_dibujo.h"
 #include "store/store.h"
 #include "view3d/ajustes_dibujo.h"
 #include "view3d/bloques_marco.h"

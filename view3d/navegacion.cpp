@@ -5,13 +5,12 @@
 // parameters, the kit (cursor, windows, rubber band, direct drawing) and OpenGL.
 // Blocks: ParamsInteraccion (all), DibujoVentana (margins, list switches), AjustesDibujo (LongPorPixel,
 //         Ortogonal, DimensionModelo, switches, MarcaRedibujo), SeleccionRaton (DistCamara), Paleta.
-#include <GL/gl.h>
-
 #include <algorithm>
 #include <cmath>
 #include <utility>
 #include <vector>
 
+#include "platform/kit/funciones_dibujo.h"
 #include "store/pi.h"
 #include "store/store.h"
 #include "view3d/ajustes_dibujo.h"

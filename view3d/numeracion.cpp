@@ -4,13 +4,12 @@
 // (and by the numbering dialog after a change); calls the texts (font, 3-D texts) and the store.
 // Store:  reads COPC PUVI EPUN NUPU, NULI LINS ELIN, NUPO INPO IPOL EPOL and the lists LIPUNUnn, LIPUETnn,
 //         LILINUnn, LILIETnn. Blocks: DibujoVentana (list counts, attributes, list switches).
-#include <GL/gl.h>
-
 #include <algorithm>
 #include <string>
 #include <vector>
 
 #include "platform/fileio/fileio.h"
+#include "platform/kit/funciones_dibujo.h"
 #include "store/store.h"
 #include "view3d/internal.h"
 #include "view3d/modelo_dibujo.h"

@@ -4,9 +4,6 @@
 // Called by the drawing driver (model axes into list 2303), the display-model drawing (local axes), the
 // load drawings (arrows) and the solid sections (angles). Reads the drawing model, EscalaPerfiles
 // (TamanoPerfiles), LongPorPixel and the model's element-kind flags; asks the element and node queries.
-#include <GL/gl.h>
-#include <GL/glu.h>
-
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -17,6 +14,7 @@
 #include "model/estado.h"
 #include "model/nudos.h"
 #include "platform/fileio/fileio.h"
+#include "platform/kit/funciones_dibujo.h"
 #include "store/bloques.h"
 #include "store/lineas_mensaje.h"
 #include "store/mensajes.h"

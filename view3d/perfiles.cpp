@@ -6,8 +6,6 @@
 // Reads the drawing model, TamanoPerfiles, SolidoConBordes (switched off for a while by some members and
 // always given back), CasoMostrado; asks the element query (TIPA, GAMA, PERF, section values, CKVP, Beta)
 // and the laws (leyes_dibujo.cpp); draws through primitivas.cpp and cilindros.cpp.
-#include <GL/gl.h>
-
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -15,6 +13,7 @@
 
 #include "model/consultas.h"
 #include "platform/fileio/fileio.h"
+#include "platform/kit/funciones_dibujo.h"
 #include "store/bloques.h"
 #include "store/mensajes.h"
 #include "store/texto.h"

@@ -5,14 +5,13 @@
 // alpha of SeleccionRaton, the edge settings and the colour range of AjustesDibujo, the palette.
 #include "view3d/primitivas.h"
 
-#include <GL/gl.h>
-
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
 #include <vector>
 
+#include "platform/kit/funciones_dibujo.h"
 #include "store/texto.h"
 #include "view3d/ajustes_dibujo.h"
 #include "view3d/bloques_marco.h"

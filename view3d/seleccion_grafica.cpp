@@ -6,15 +6,13 @@
 // DibujoModelo), the selection operations and the status-bar descriptions.
 // Blocks: DibujoVentana (PickNudos, PickElementos, PasadaSeleccion), ListaSeleccion (shown node and
 //         element), SeleccionRaton (forma_ventana, SeleccionTodo, RecalcCaja), SeleccionPorPuntero.
-#include <GL/gl.h>
-#include <GL/glu.h>
-
 #include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <vector>
 
 #include "model/model.h"
+#include "platform/kit/funciones_dibujo.h"
 #include "store/store.h"
 #include "view3d/view3d.h"
 

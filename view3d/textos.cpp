@@ -2,14 +2,13 @@
 // with the kit's GL text (glyph lists from FreeType).
 #include "view3d/textos.h"
 
-#include <GL/gl.h>
-
 #include <array>
 #include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "platform/kit/funciones_dibujo.h"
 #include "platform/kit/kit.h"
 #include "store/bloques.h"
 #include "store/informes.h"

@@ -5,8 +5,6 @@
 // quick redraw's scissor box. Calls the texts, the load-case query and the kit (window title, user).
 // Blocks: reads SeleccionRaton, AjustesDibujo, EstadoModelo, EstadoNoLineal, ControlProblema (unit
 //         labels), ParamsAnalisis; writes AjustesDibujo.LineasTitulo and DibujoVentana (margins).
-#include <GL/gl.h>
-
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +12,7 @@
 #include "model/cargas.h"
 #include "model/estado.h"
 #include "platform/fileio/fileio.h"
+#include "platform/kit/funciones_dibujo.h"
 #include "platform/os/os.h"
 #include "store/store.h"
 #include "view3d/ajustes_dibujo.h"

@@ -10,6 +10,11 @@
 // methods (stress ratio, design scaling, resizing on catalogue profiles, discrete profile design) with the
 // optimum sensitivities.
 //
+// Index
+//   control.h    the optimisation control as other folders see it
+//   internal.h   what this folder's files share: the irrecoverable-error exit, records of the evolution
+//                and listing files, problem counts, order lists and the restriction slots of a pass
+//
 // Conventions
 // - Arrays lie under the program's owner prefix ("Pontrek "), which the caller makes current; IRDC may
 //   lie under the shared prefix. Numbering from 1; layouts column-major (first index fastest).

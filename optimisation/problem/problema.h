@@ -5,6 +5,12 @@
 // design sections, the objective and restriction sections of a finite-element problem, and the
 // restriction queries (inf_rests).
 //
+// Index
+//   problema.h                    the problem's data and settings as other folders see them
+//   internal.h                    what this folder's files share: the table of the named-scalar settings
+//   restricciones_interno.h       what the readers of the objective and restriction sections share
+//   secciones_diseno_interno.h    what the readers of the design sections share
+//
 // Conventions
 // - Settings are named scalars of the store (1 x 1 x 1) under the owner prefix "Pontrek ", made current
 //   by CONFOPT; the order lists DAT_IRD and DAT_IRO hold 15 words. Type codes: E int32, D double,

@@ -2,7 +2,8 @@
 // queue of messages that FLTK's callbacks feed (the blocking wait is Fl::wait, the pending-message read
 // Fl::check), the timers, message boxes, the open-file, folder and colour choosers, the print
 // confirmation, the window capture and the texts converted between Windows-1252 and UTF-8. Called by the
-// kit's core through the table, which this module (pontrek2024_ventanas.so) gives it at its entry; calls
+// kit's core through the table, which this module (pontrek2024_ventanas.so) gives it at its entry
+// (enlaces.cpp), and by the window tests (en_reposo); calls
 // fltk_ventanas.cpp and fltk_dialogos.cpp to show each change, and the transcript (transcripcion.cpp), which
 // records every change and message here as headless.
 #include "platform/kit/fltk.h"
@@ -26,7 +27,6 @@
 #include <memory>
 
 #include "platform/fileio/fileio.h"
-#include "platform/kit/modulo.h"
 
 namespace kit::ventanas_reales {
 
@@ -38,6 +38,7 @@ constexpr int kTemporizadores = 9;
 struct Cola {
     std::deque<Mensaje> mensajes;
     bool pantalla_abierta = false;
+    bool esperando = false;  // the program waits for the user's next message (espera_mensaje)
 };
 Cola cola;
 
@@ -90,7 +91,9 @@ int siguiente_mensaje(Mensaje& mensaje, bool esperar) {
     if (cola.mensajes.empty()) {
         if (esperar) {
             while (cola.mensajes.empty()) {
+                cola.esperando = true;
                 Fl::wait(kEsperaMaxima);
+                cola.esperando = false;
                 actualiza_ventanas();
             }
         } else {
@@ -369,6 +372,8 @@ void espera_actividad() {
 
 }  // namespace
 
+bool en_reposo() { return cola.esperando && cola.mensajes.empty() && Fl::modal() == nullptr; }
+
 const Operaciones operaciones{
     siguiente_mensaje,  muestra_modal, caja,           elige_archivo, elige_carpeta, elige_color,
     confirma_impresion, presenta,      ancho_pantalla, alto_pantalla, pitido,        captura,
@@ -567,11 +572,3 @@ bool captura_ventana(int ventana, bool completa, Imagen& imagen) {
 }
 
 }  // namespace kit::ventanas_reales
-
-// The module's entry: what the kit's core calls of the real windows (modulo.h).
-extern "C" const kit::detalle::Modulo* pontrek2024_modulo_ventanas() {
-    static const kit::detalle::Modulo modulo{
-        &kit::ventanas_reales::operaciones, kit::ventanas_reales::abre_pantalla,
-        &kit::ventanas_reales::operaciones_gl, kit::ventanas_reales::imprime};
-    return &modulo;
-}

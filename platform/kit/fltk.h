@@ -32,9 +32,12 @@ extern const Operaciones operaciones;  // fltk.cpp
 [[nodiscard]] bool abre_pantalla();
 
 // --- fltk.cpp ---
-void encola(const Mensaje& mensaje);                     // a message the user gave
-void vacia_cola();                                       // the frame closed: the messages waiting go with it
-[[nodiscard]] std::string utf8(std::string_view texto);  // kit text -> FLTK (CR LF -> LF)
+void encola(const Mensaje& mensaje);  // a message the user gave
+void vacia_cola();                    // the frame closed: the messages waiting go with it
+// Whether the program rests: it waits for the user's next message (espera_mensaje), none is queued and no
+// modal window is up. Timers and events run inside that wait, so a scripted user can ask.
+[[nodiscard]] bool en_reposo();
+[[nodiscard]] std::string utf8(std::string_view texto);    // kit text -> FLTK (CR LF -> LF)
 [[nodiscard]] std::string cp1252(std::string_view texto);  // FLTK text -> kit (LF -> CR LF)
 // A modal loop: waits for events until *fin holds a value >= 0 or the window is hidden.
 void bucle_modal(Fl_Window& ventana, const int* fin);

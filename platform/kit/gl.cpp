@@ -10,10 +10,6 @@
 // context first loads the module that links them (modulo.h).
 // Notes: the EGL display is initialised once and never terminated: terminating it unloads Mesa's driver
 // while its allocations are still owned by it (a leak checker then cannot even name them).
-#include <EGL/egl.h>
-#include <EGL/eglext.h>
-#include <GL/gl.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -21,6 +17,7 @@
 #include <map>
 #include <utility>
 
+#include "platform/kit/funciones_dibujo.h"
 #include "platform/kit/graficos_internos.h"
 #include "platform/kit/modulo.h"
 

@@ -3,8 +3,6 @@
 // clipboard image. Called by the frame's save and capture commands and by
 // printing; calls gl.cpp for the pixels of OpenGL windows and reads the kit's window state for the
 // size and clear colour of the others.
-#include <png.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
@@ -14,12 +12,8 @@
 #include <memory>
 #include <new>
 
-// clang-format off
-#include <cstdio>     // before jpeglib.h, which uses FILE and size_t without including their headers
-#include <jpeglib.h>
-// clang-format on
-
 #include "platform/fileio/fileio.h"
+#include "platform/kit/funciones_dibujo.h"
 #include "platform/kit/graficos_internos.h"
 #include "platform/kit/internal.h"
 #include "platform/kit/modulo.h"

@@ -1,5 +1,22 @@
 // platform/kit/kit.h: the desktop GUI kit layer, as the program sees it.
 //
+// Index
+//   kit.h                  the kit as the program sees it: windows, menus, dialogs, editors, messages,
+//                          the script and the transcript of the headless backend
+//   graficos.h             grids, window images and image files, printing, OpenGL contexts (with kit.h)
+//   presentacion.h         presentation graphics: charts, surfaces, contour maps, free texts
+//   arboles.h              a dialog's tree views and a dialog shown over a pane
+//   exportacion_rejillas.h the exports of a grid with lines that say what it is
+//   internal.h             what the kit's files share: the state of every window, dialog and editor
+//   graficos_internos.h    what the grids, images, printing and OpenGL files share
+//   modulo.h               the module of the real windows and drawing libraries, loaded when first needed
+//   sello_modulo.h         the module's stamp: what a module must be built with to be this program's
+//   funciones_dibujo.h     the drawing libraries' functions (OpenGL, GLU, EGL, FreeType, libpng, libjpeg)
+//                          called by name through the module's table (the list: funciones_dibujo.lst)
+//   tabla_dibujo.h         that table of typed pointers, filled by the module
+//   fltk.h                 what the real-window backend's files share (in the module)
+//   fltk_rejillas.h        the real window of a grid inside a dialog (in the module)
+//
 // Conventions
 // - Texts are Windows-1252 on this side (CR LF ends a line inside a multi-line text); the backends
 //   convert them for display and back for input.

@@ -3,11 +3,13 @@
 // pontrek2024_ventanas.so, beside the program; it links FLTK, X11, OpenGL (GL, GLU, EGL, GLX), FreeType,
 // libpng and libjpeg, which the program and the kit's core do not. A run that makes no window and no image
 // never loads it, so it maps none of those libraries. The core calls the C functions of those libraries
-// through jumps of its own (enlaces.cpp) that the module's loading binds to them: until then they do
-// nothing and return 0, as OpenGL does without a current context; every caller that needs one of them
-// (a context made, an image file written or read, a font's glyphs, the display opened) loads the module
-// first, and makes nothing when it cannot be had: a drawing that cannot be made is the loader's message,
-// never an error that changes how the run ends.
+// through the module's table of typed pointers (funciones_dibujo.h), which it takes when it loads the
+// module; every caller that needs one of them (a context made, an image file written or read, a font's
+// glyphs, the display opened) loads the module first, and makes nothing when it cannot be had: a drawing
+// that cannot be made is the loader's message, never an error that changes how the run ends. Only a module
+// made for this program is loaded: its file is checked whole and its stamp (sello_modulo.h) compared before
+// the loader maps it, and its entry compares the core's stamp with its own; any other is refused as a
+// missing one is.
 #pragma once
 
 #include <span>
@@ -19,7 +21,9 @@
 
 namespace kit::detalle {
 
-// What the module gives the core: the real-window backend.
+struct FuncionesDibujo;  // tabla_dibujo.h
+
+// What the module gives the core: the real-window backend and the drawing libraries' functions.
 struct Modulo {
     const Operaciones* operaciones;  // the backend's table
     bool (*abre_pantalla)();         // opens the display DISPLAY names; false when it cannot be opened
@@ -27,25 +31,25 @@ struct Modulo {
     // A print job drawn by the real windows (ventanas_reales::imprime).
     int (*imprime)(std::string& archivo, std::string_view titulo, std::span<const std::string> lineas,
                    const Imagen* imagen);
+    const FuncionesDibujo* funciones;  // the libraries' functions, every pointer set (enlaces.cpp)
 };
 
 // The file of the module, looked for beside the program (the build puts it beside the program and links
 // it there for every test and benchmark binary).
 inline constexpr const char* kArchivoModulo = "pontrek2024_ventanas.so";
-// The name of the module's entry, which returns its Modulo.
+// The name of the module's entry, which takes the core's stamp and returns its Modulo (nullptr when the
+// stamp is not its own).
 inline constexpr const char* kEntradaModulo = "pontrek2024_modulo_ventanas";
 
-// The module, loaded at the first call (and the libraries' functions bound); nullptr when it cannot be
-// loaded (tried once a run; the message aviso_sin_modulo is then a transcript line and, echo on, on the
-// standard error: what needed the module is not made, and that is no error of the run).
+// The module, loaded at the first call (and its table of the libraries' functions taken); nullptr when it
+// cannot be loaded (tried once a run; the message aviso_sin_modulo is then a transcript line and, echo on,
+// on the standard error: what needed the module is not made, and that is no error of the run).
 [[nodiscard]] const Modulo* modulo();
 // The module when a call has loaded it already, else nullptr (it is not loaded for this).
 [[nodiscard]] const Modulo* modulo_cargado();
-// The message of a module that could not be loaded, with the loader's reason (Windows-1252).
+// The message of a module that could not be loaded, with the reason (Windows-1252).
 [[nodiscard]] std::string aviso_sin_modulo();
-// Binds the jumps of the libraries' functions to their definitions in the loaded module (enlaces.cpp).
-void enlaza_funciones(void* modulo);
 
 }  // namespace kit::detalle
 
-extern "C" const kit::detalle::Modulo* pontrek2024_modulo_ventanas();
+extern "C" const kit::detalle::Modulo* pontrek2024_modulo_ventanas(const char* sello);

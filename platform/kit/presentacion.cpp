@@ -4,8 +4,6 @@
 // calls the kit's contexts (gl.cpp), its bitmap glyphs (texto_gl.cpp), palette and printing.
 #include "platform/kit/presentacion.h"
 
-#include <GL/gl.h>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -14,6 +12,7 @@
 #include <map>
 #include <numbers>
 
+#include "platform/kit/funciones_dibujo.h"
 #include "platform/kit/internal.h"
 #include "platform/kit/kit.h"
 

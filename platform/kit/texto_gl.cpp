@@ -1,12 +1,6 @@
 // texto_gl.cpp: OpenGL text from FreeType glyphs, one code for the real windows and the off-screen
 // contexts: bitmap glyph lists (glBitmap), polygon glyph lists (outlines tessellated by GLU and
 // extruded) and the kit's own text string drawn with the polygon glyphs. Texts are Windows-1252 bytes.
-#include <ft2build.h>
-#include FT_FREETYPE_H
-#include FT_OUTLINE_H
-#include <GL/gl.h>
-#include <GL/glu.h>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -17,6 +11,7 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/kit/funciones_dibujo.h"
 #include "platform/kit/graficos.h"
 #include "platform/kit/modulo.h"
 #include "platform/kit/presentacion.h"

@@ -8,6 +8,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "platform/kit/kit.h"
 #include "platform/os/cerrojo.h"
 #include "store/store.h"
+#include "tests/support/hijo_en_espera.h"
 #include "tests/support/soporte.h"
 
 namespace {
@@ -343,34 +345,17 @@ TEST_F(Configuracion, RunsAtOnceNeverReadTheFileHalfWritten) {
 // provisional file; the next write removes it. The file of a writer still writing is kept with what it
 // holds, and so is a file of the same stem that no writer names ("Pontconf.par.bak").
 TEST_F(Configuracion, TheNextWriteRemovesTheFilesOfWritersKilledMidWrite) {
-    struct Escritor {
-        pid_t pid = -1;
-        int ordenes = -1;
-    };
     const std::string destino = raiz_ + "Pontconf.par";
     // A writer that makes its provisional file, writes two of its lines, says so, then waits for an order.
     const auto arranca = [&]() {
-        std::array<int, 2> hecho{}, ordenes{};
-        EXPECT_EQ(pipe(hecho.data()), 0);
-        EXPECT_EQ(pipe(ordenes.data()), 0);
-        const pid_t hijo = fork();
-        if (hijo == 0) {
+        return prueba::arranca_hijo_en_espera([&](const std::function<void()>& listo) {
             const os::EscrituraProvisional provisional(destino);
             std::ofstream(provisional.ruta()) << "CONFIGURACION POR DEFECTO\nUtilizar";
-            char c = 1;
-            static_cast<void>(write(hecho[1], &c, 1));
-            static_cast<void>(read(ordenes[0], &c, 1));
-            _exit(0);
-        }
-        char c = 0;
-        EXPECT_EQ(read(hecho[0], &c, 1), 1);
-        close(hecho[0]);
-        close(hecho[1]);
-        close(ordenes[0]);
-        return Escritor{hijo, ordenes[1]};
+            listo();
+        });
     };
-    const Escritor muerto = arranca();
-    const Escritor vivo = arranca();
+    const prueba::HijoEnEspera muerto = arranca();
+    const prueba::HijoEnEspera vivo = arranca();
     ASSERT_GT(muerto.pid, 0);
     ASSERT_GT(vivo.pid, 0);
     ASSERT_EQ(kill(muerto.pid, SIGKILL), 0);

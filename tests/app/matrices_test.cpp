@@ -12,18 +12,7 @@ namespace {
 using prueba::PruebaTablas;
 
 // Two pin-jointed bars of 1 m in series along X, node 1 fixed, nodes 2 and 3 free along X only.
-constexpr std::string_view kMuelles = R"(*CONTROL DEL PROBLEMA
-IDPR = MUELLES
-TITU = "Muelles"
-IDPU = TOEF
-TIPEJ = AMEF
-TIPEST = EP_NA_XY
-PAEF = KORV
-SISUNI = mkN
-*PARAMETROS DE ANALISIS
->TIPO DE ANALISIS
-TIPAN = LINE
->COORDENADAS
+const std::string kMuelles = prueba::modelo_lineal("MUELLES", "Muelles", "EP_NA_XY", R"(>COORDENADAS
 1 0 0 0
 2 1 0 0
 3 2 0 0
@@ -42,23 +31,10 @@ GRUPO 1 BNA
 ESTADO 1 "Tiro"
 CARGAS EN NUDOS
 3 1
->ESCRITURA DATOS
->ESCRITURA RESULTADOS
-)";
+)");
 
 // One pin-jointed bar from (0, 0) to (4, 3) m: its local x axis has the direction cosines (4/5, 3/5, 0).
-constexpr std::string_view kDiagonal = R"(*CONTROL DEL PROBLEMA
-IDPR = DIAGONAL
-TITU = "Diagonal"
-IDPU = TOEF
-TIPEJ = AMEF
-TIPEST = EP_NA_XY
-PAEF = KORV
-SISUNI = mkN
-*PARAMETROS DE ANALISIS
->TIPO DE ANALISIS
-TIPAN = LINE
->COORDENADAS
+const std::string kDiagonal = prueba::modelo_lineal("DIAGONAL", "Diagonal", "EP_NA_XY", R"(>COORDENADAS
 1 0 0 0
 2 4 3 0
 >RESTRICCIONES
@@ -76,9 +52,7 @@ GRUPO 1 BNA
 ESTADO 1 "Tiro"
 CARGAS EN NUDOS
 2 1
->ESCRITURA DATOS
->ESCRITURA RESULTADOS
-)";
+)");
 
 constexpr int kKij = 149, gKij = 1325, kRij = 146, gRij = 1415, kKred = 154, gKred = 1416, kPred = 167,
               gPred = 1417;

@@ -3,6 +3,7 @@
 // of the real windows that links them) unless its script asks for an image, as the dynamic loader reports
 // every object it maps (LD_DEBUG=files); and a run whose image cannot be made because the module is not
 // beside the program ends with the loader's message and the status of the run that made it.
+#include <algorithm>
 #include <filesystem>
 #include <regex>
 #include <set>
@@ -149,6 +150,62 @@ TEST_F(ModuloVentanas, AnImageWithoutAnOpenGlDriverIsAMessageAndTheStatusStays) 
         << error;
     EXPECT_NE(error.find("OpenGL no disponible: "), std::string::npos) << error;
     EXPECT_TRUE(fs::exists(en_raiz(u8"Resultados") / "PORTICO.rst"));
+}
+
+// {the module beside the program, why it is refused}: a module cut short (its first 64 kB: the loader
+// mapped what the file lacks and the first image was a bus error), a library of another program (no stamp),
+// a module built with other options (it brought another run-time, which ended the run with status 1 and left
+// the model's lock) and one whose table lacks the libraries' functions are each refused before any of it
+// runs, as the missing module is: the message naming the file and why, the status of the same run with no
+// module, the listing written and no lock left.
+TEST_F(ModuloVentanas, AModuleNotMadeForTheProgramIsRefusedAsAMissingOne) {
+    const fs::path modelo = copia_modelo("portico.ptk");
+    const fs::path png = en_raiz(u8"Resultados") / "marco.png";
+    const fs::path ajenos = PONTREK_MODULOS_AJENOS;
+    struct Caso {
+        const char* que;
+        fs::path modulo;          // copied beside the program as its module; empty: none
+        std::uintmax_t longitud;  // the copy cut to this many bytes; 0: whole
+        const char* causa;        // why it is refused; nullptr: the missing module's loader message
+    };
+    const Caso casos[] = {
+        {"no module", {}, 0, nullptr},
+        {"cut short", fs::path(PONTREK_PROGRAMA).parent_path() / "pontrek2024_ventanas.so", 64 * 1024,
+         "el archivo está incompleto"},
+        {"a library of another program", ajenos / "modulo_sin_sello.so", 0,
+         "no es el módulo de este programa"},
+        {"built with other options", ajenos / "modulo_otro_sello.so", 0, "no es el módulo de este programa"},
+        {"a table without the functions", ajenos / "modulo_tabla_vacia.so", 0, "falta la función glBegin"},
+    };
+    int sin_modulo = -1;  // the status of the run with no module
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        fs::remove(png);
+        std::string nombre = c.que;  // a folder of its own, named without blanks (the run is a shell command)
+        std::replace(nombre.begin(), nombre.end(), ' ', '_');
+        const fs::path carpeta = carpeta_.ruta() / nombre;
+        fs::create_directories(carpeta);
+        fs::copy_file(PONTREK_PROGRAMA, carpeta / "pontrek2024");
+        if (!c.modulo.empty()) {
+            ASSERT_TRUE(fs::exists(c.modulo));
+            fs::copy_file(c.modulo, carpeta / "pontrek2024_ventanas.so");
+            if (c.longitud > 0) fs::resize_file(carpeta / "pontrek2024_ventanas.so", c.longitud);
+        }
+        std::string error;
+        const int estado =
+            corre(carpeta / "pontrek2024", modelo, guion("image 0 " + png.string() + "\n"), "", error);
+        if (sin_modulo < 0) sin_modulo = estado;
+        EXPECT_EQ(estado, sin_modulo) << error;
+        EXPECT_NE(error.find("No se puede cargar el módulo de ventanas y dibujos: "), std::string::npos)
+            << error;
+        EXPECT_NE(error.find("pontrek2024_ventanas.so"), std::string::npos) << error;
+        if (c.causa != nullptr) {
+            EXPECT_NE(error.find(c.causa), std::string::npos) << error;
+        }
+        EXPECT_FALSE(fs::exists(png));
+        EXPECT_TRUE(fs::exists(en_raiz(u8"Resultados") / "PORTICO.rst"));
+        EXPECT_FALSE(fs::exists(en_raiz(u8"Resultados") / "PORTICO.lock"));
+    }
 }
 
 }  // namespace

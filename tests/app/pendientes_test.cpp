@@ -4,8 +4,6 @@
 // read from its context; a load and an analysis leave the model unrasterised until a capture asks for it,
 // which then gets the eager picture; a headless run builds no display model unless its script saves the
 // model window, and then saves the picture of a run that built and drew everything at once.
-#include <GL/gl.h>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -15,6 +13,7 @@
 
 #include "model/estado.h"
 #include "platform/fileio/fileio.h"
+#include "platform/kit/funciones_dibujo.h"
 #include "tests/app/carga_prueba.h"
 
 namespace {

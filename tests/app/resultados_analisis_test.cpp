@@ -24,18 +24,8 @@ constexpr int P1 = 131, G1 = 1210, P2 = 132, G2 = 1215, P3 = 112, G3 = 1367, P4 
 
 // A plane truss of two pin-jointed bars from (-3, 0) and (3, 0) to (0, 4), loaded at the top by 16 kN
 // down: each bar carries 16 / (2 x 0.8) = 10 kN of compression.
-constexpr std::string_view kCercha = R"(*CONTROL DEL PROBLEMA
-IDPR = CERCHA
-TITU = "Cercha <de> dos barras & otra"
-IDPU = TOEF
-TIPEJ = AMEF
-TIPEST = EP_NA_XY
-PAEF = KORV
-SISUNI = mkN
-*PARAMETROS DE ANALISIS
->TIPO DE ANALISIS
-TIPAN = LINE
->COORDENADAS
+const std::string kCercha =
+    prueba::modelo_lineal("CERCHA", "Cercha <de> dos barras & otra", "EP_NA_XY", R"(>COORDENADAS
 1 -3 0 0
 2 3 0 0
 3 0 4 0
@@ -55,23 +45,10 @@ GRUPO 1 BNA
 ESTADO 1 "Arriba"
 CARGAS EN NUDOS
 3 0 -16
->ESCRITURA DATOS
->ESCRITURA RESULTADOS
-)";
+)");
 
 // A simply supported plane beam of 4 m under 10 kN/m down.
-constexpr std::string_view kViga = R"(*CONTROL DEL PROBLEMA
-IDPR = VIGA
-TITU = "Viga"
-IDPU = TOEF
-TIPEJ = AMEF
-TIPEST = EP_NR_XY
-PAEF = KORV
-SISUNI = mkN
-*PARAMETROS DE ANALISIS
->TIPO DE ANALISIS
-TIPAN = LINE
->COORDENADAS
+const std::string kViga = prueba::modelo_lineal("VIGA", "Viga", "EP_NR_XY", R"(>COORDENADAS
 1 0 0 0
 2 4 0 0
 >RESTRICCIONES
@@ -90,24 +67,12 @@ ESTADO 1 "Uniforme"
 CARGAS EN BARRAS
 UNIF
 1 0 -10.0
->ESCRITURA DATOS
->ESCRITURA RESULTADOS
-)";
+)");
 
 // A plane cantilever of 2 m with a square 0.2 x 0.2 section (A = 0.04, I = 0.2^4 / 12, W = I / 0.1),
 // pulled by 100 kN and loaded by 10 kN down at its tip: at the fixed end N = 100, M = 20.
-constexpr std::string_view kBarraCuadrada = R"(*CONTROL DEL PROBLEMA
-IDPR = CUADRADA
-TITU = "Barra cuadrada"
-IDPU = TOEF
-TIPEJ = AMEF
-TIPEST = EP_NR_XY
-PAEF = KORV
-SISUNI = mkN
-*PARAMETROS DE ANALISIS
->TIPO DE ANALISIS
-TIPAN = LINE
->COORDENADAS
+const std::string kBarraCuadrada =
+    prueba::modelo_lineal("CUADRADA", "Barra cuadrada", "EP_NR_XY", R"(>COORDENADAS
 1 0 0 0
 2 2 0 0
 >RESTRICCIONES
@@ -124,9 +89,7 @@ GRUPO 1 BNR
 ESTADO 1 "Tiro y punta"
 CARGAS EN NUDOS
 2 100 -10
->ESCRITURA DATOS
->ESCRITURA RESULTADOS
-)";
+)");
 
 // A chain of n rigid-jointed bars along X, fixed at its first node, loaded at its last.
 std::string cadena(int n) {

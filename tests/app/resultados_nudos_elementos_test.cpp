@@ -13,18 +13,7 @@ namespace {
 using prueba::PruebaTablas;
 
 // A space frame of two bars along X, fixed at node 1, node 2 restrained in Z only, loaded at node 3.
-constexpr std::string_view kApoyoZ = R"(*CONTROL DEL PROBLEMA
-IDPR = APOYOZ
-TITU = "Apoyo en Z"
-IDPU = TOEF
-TIPEJ = AMEF
-TIPEST = EE_NR
-PAEF = KORV
-SISUNI = mkN
-*PARAMETROS DE ANALISIS
->TIPO DE ANALISIS
-TIPAN = LINE
->COORDENADAS
+const std::string kApoyoZ = prueba::modelo_lineal("APOYOZ", "Apoyo en Z", "EE_NR", R"(>COORDENADAS
 1 0 0 0
 2 2 0 0
 3 4 0 0
@@ -43,9 +32,7 @@ GRUPO 1 BNR
 ESTADO 1 "Punta"
 CARGAS EN NUDOS
 3 0 -5 -10
->ESCRITURA DATOS
->ESCRITURA RESULTADOS
-)";
+)");
 
 // The colour last given to a field's text in the transcript (-2 when never).
 int color_texto(int dialogo, int campo) {

@@ -7,26 +7,27 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "tests/app/carga_prueba.h"
 
 namespace prueba {
 
+// A model of a linear analysis in mkN, as the small models of these tests are written: the problem-control
+// and analysis blocks of the model idpr with its title and structure type (TIPEST), then `datos` (from its
+// coordinates to its loads), then the data and results listings asked for.
+inline std::string modelo_lineal(std::string_view idpr, std::string_view titulo, std::string_view tipest,
+                                 std::string_view datos) {
+    return "*CONTROL DEL PROBLEMA\nIDPR = " + std::string(idpr) + "\nTITU = \"" + std::string(titulo) +
+           "\"\nIDPU = TOEF\nTIPEJ = AMEF\nTIPEST = " + std::string(tipest) +
+           "\nPAEF = KORV\nSISUNI = mkN\n*PARAMETROS DE ANALISIS\n>TIPO DE ANALISIS\nTIPAN = LINE\n" +
+           std::string(datos) + ">ESCRITURA DATOS\n>ESCRITURA RESULTADOS\n";
+}
+
 // A space cantilever along X (L = 2 m, fixed at node 1, E = 2.1e8 kN/m2, A = 28.5e-4 m2, I = 1943e-8 m4
 // about both axes, It = 6.98e-8 m4, G = 8.1e7 kN/m2, no shear deformation); case 1 a tip load of 10 kN
 // down (-Y), case 2 a tip load of 5 kN along X.
-inline constexpr std::string_view kVoladizo = R"(*CONTROL DEL PROBLEMA
-IDPR = VOLADIZO
-TITU = "Voladizo"
-IDPU = TOEF
-TIPEJ = AMEF
-TIPEST = EE_NR
-PAEF = KORV
-SISUNI = mkN
-*PARAMETROS DE ANALISIS
->TIPO DE ANALISIS
-TIPAN = LINE
->COORDENADAS
+inline const std::string kVoladizo = modelo_lineal("VOLADIZO", "Voladizo", "EE_NR", R"(>COORDENADAS
 1 0 0 0
 2 2 0 0
 >RESTRICCIONES
@@ -45,9 +46,7 @@ CARGAS EN NUDOS
 ESTADO 2 "Axil"
 CARGAS EN NUDOS
 2 5
->ESCRITURA DATOS
->ESCRITURA RESULTADOS
-)";
+)");
 
 class PruebaTablas : public PruebaCarga {
   protected:

@@ -7,7 +7,6 @@
 // clang-format on
 
 #include <FL/Fl.H>
-#include <GL/gl.h>
 
 #include <array>
 #include <cmath>
@@ -18,6 +17,7 @@
 
 #include "graphs/graphs.h"
 #include "platform/kit/fltk.h"
+#include "platform/kit/funciones_dibujo.h"
 #include "platform/kit/kit.h"
 #include "store/store.h"
 #include "tests/platform/pantalla.h"

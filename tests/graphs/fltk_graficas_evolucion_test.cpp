@@ -63,7 +63,6 @@ void captura(Captura& c) {
 // then captures again and closes the frame.
 void vigila(void*) {
     if (!descansa(usuario, kPlazoSegundos)) return Fl::repeat_timeout(0.25, vigila);
-    usuario.quietos = 0;
     Fl_Window* const marco = vr::ventana_fl(0);
     if (marco == nullptr) return;
     if (usuario.etapa == 0 && usuario.esperado < kPlazoSegundos) {

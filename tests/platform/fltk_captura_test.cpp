@@ -4,6 +4,7 @@
 // whole. The expected places are the kit's split rule worked by hand; the expected colours are the ones the
 // test clears its OpenGL windows and paints its panes and toolbar image with.
 #include "platform/kit/fltk.h"
+#include "platform/kit/funciones_dibujo.h"
 
 // clang-format off
 #include <gtest/gtest.h>  // before FLTK: the X11 headers that FLTK brings define None
@@ -11,7 +12,6 @@
 
 #include <FL/Fl.H>
 #include <FL/Fl_Window.H>
-#include <GL/gl.h>
 
 #include <algorithm>
 #include <climits>

@@ -158,8 +158,7 @@ void examina(Fl_Window* v) {
 }
 
 void juega(void*) {
-    sesion.esperado += 0.25;
-    if (sesion.esperado >= kPlazoSegundos) return cierra_marco();
+    if (mide(sesion) >= kPlazoSegundos) return cierra_marco();
     Fl_Window* const marco = vr::ventana_fl(0);
     if (sesion.abierta != nullptr) {  // waits for it to go after its close box
         if (mostradas().contains(sesion.abierta)) return Fl::repeat_timeout(0.25, juega);

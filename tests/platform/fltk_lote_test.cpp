@@ -54,7 +54,6 @@ void vigila(void*) {
         usuario.esperado < kPlazoSegundos) {
         if (Fl_Button* const b = boton_con_consejo(marco, "Analizar"); b != nullptr && b->active()) {
             usuario.analizado = true;
-            usuario.quietos = 0;
             clic_en(b);
             return Fl::repeat_timeout(0.25, vigila);
         }

@@ -138,7 +138,6 @@ void vigila(void*) {
     if (!usuario.elegido && model::estado_modelo.HAYMODELO == 1 && usuario.esperado < kPlazoSegundos) {
         usuario.finalizar_antes = kit::orden_elegible(app::kOrdenFinalizar, 0) ? 1 : 0;
         usuario.elegido = true;
-        usuario.quietos = 0;
         anota_estados();
         if (elige_etiqueta(marco, usuario.item)) return Fl::repeat_timeout(0.25, vigila);
         usuario.sin_item = true;

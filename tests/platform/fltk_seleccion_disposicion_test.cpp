@@ -23,8 +23,6 @@
 #include <FL/Fl_Tooltip.H>
 #include <FL/Fl_Window.H>
 #include <FL/x.H>
-#include <GL/gl.h>
-#include <GL/glu.h>
 
 #include <algorithm>
 #include <array>
@@ -39,6 +37,7 @@
 #include "model/estado.h"
 #include "model/nudos.h"
 #include "platform/kit/fltk.h"
+#include "platform/kit/funciones_dibujo.h"
 #include "platform/kit/kit.h"
 #include "platform/os/os.h"
 #include "tests/platform/fltk_usuario.h"

@@ -53,7 +53,6 @@ void vigila(void*) {
         if (const Fl_Menu_Item* const item = m == nullptr ? nullptr : m->find_item(ruta);
             item != nullptr && item->active()) {
             usuario.elegido = true;
-            usuario.quietos = 0;
             m->picked(item);
             return Fl::repeat_timeout(0.25, vigila);
         }

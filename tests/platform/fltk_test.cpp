@@ -8,6 +8,8 @@
 // Expected pixels are the colours the test's own toolbar images and OpenGL scenes carry.
 #include "platform/kit/fltk.h"
 
+#include "platform/kit/funciones_dibujo.h"
+
 // clang-format off
 #include <gtest/gtest.h>  // before FLTK: the X11 headers that FLTK brings define None
 // clang-format on
@@ -22,7 +24,6 @@
 #include <FL/Fl_Text_Editor.H>
 #include <FL/Fl_Window.H>
 #include <FL/fl_draw.H>
-#include <GL/gl.h>
 
 #include <algorithm>
 #include <cstdio>

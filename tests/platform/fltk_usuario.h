@@ -14,10 +14,9 @@
 #include <FL/Fl_Window.H>
 #include <FL/fl_draw.H>
 #include <FL/x.H>
-#include <GL/gl.h>
-#include <GL/glu.h>
 
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -32,6 +31,7 @@
 
 #include "app/app.h"
 #include "platform/kit/fltk.h"
+#include "platform/kit/funciones_dibujo.h"
 #include "platform/kit/kit.h"
 #include "platform/os/os.h"
 #include "tests/platform/pantalla.h"
@@ -188,19 +188,25 @@ inline void cierra_marco() {
 }
 
 // A scripted user's wait for the program to rest in its main loop (timers fire only while it waits for
-// events): the time waited and the quarter-second checks in a row that found it resting.
+// events), against a deadline on a steady clock from the wait's start.
 struct Espera {
-    int quietos = 0;      // checks in a row with no box up and nothing running
-    double esperado = 0;  // seconds waited so far
+    std::chrono::steady_clock::time_point inicio = std::chrono::steady_clock::now();
+    double esperado = 0;  // seconds from inicio, as the last check measured them
 };
 
-// One quarter-second check of the wait e: true once the program has rested on two checks in a row, or
-// plazo seconds have passed.
+// The seconds the wait e has lasted (kept in e.esperado).
+inline double mide(Espera& e) {
+    e.esperado = std::chrono::duration<double>(std::chrono::steady_clock::now() - e.inicio).count();
+    return e.esperado;
+}
+
+// One check of the wait e: true once the program rests (it waits for the user's next message with none
+// queued, no box up, nothing running: a command just given is queued or running, never resting), or plazo
+// seconds have passed.
 inline bool descansa(Espera& e, double plazo) {
-    e.esperado += 0.25;
-    const bool quieto = Fl::modal() == nullptr && !kit::ocupado() && app::estado_ejecucion.calculando == 0;
-    e.quietos = quieto ? e.quietos + 1 : 0;
-    return e.quietos >= 2 || e.esperado >= plazo;
+    const bool quieto =
+        kit::ventanas_reales::en_reposo() && !kit::ocupado() && app::estado_ejecucion.calculando == 0;
+    return quieto || mide(e) >= plazo;
 }
 
 // What the screen shows of a window, raised above the frame (whose redraws may have covered it) and

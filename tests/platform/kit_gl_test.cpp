@@ -2,10 +2,7 @@
 // display lists, reading pixels back (rows from the top), resizing, several windows, GL_SELECT picking,
 // the image of a GL window saved as PNG and decoded here with libpng, and the frames an off-screen
 // window keeps until its pixels are read.
-#include <GL/gl.h>
-#include <GL/glu.h>
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <algorithm>
 #include <array>
@@ -15,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/kit/funciones_dibujo.h"
 #include "platform/kit/kit.h"
 #include "platform/kit/presentacion.h"
 #include "tests/support/soporte.h"

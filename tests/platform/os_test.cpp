@@ -18,6 +18,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -25,6 +26,7 @@
 
 #include "platform/os/bloque_paginas.h"
 #include "platform/os/cerrojo.h"
+#include "tests/support/hijo_en_espera.h"
 #include "tests/support/soporte.h"
 
 namespace {
@@ -452,33 +454,16 @@ TEST(carpeta_propia, RemovesTheFoldersOfEndedRunsOnly) {
     const std::string madre = carpeta.ruta().string() + "/Temporales/";
     // A run that makes its folder and a job file in it, says so on its pipe, then waits (for ever, or
     // until its pipe of orders gives a byte).
-    struct Corrida {
-        pid_t pid = -1;
-        int ordenes = -1;
-    };
     const auto arranca = [&]() {
-        std::array<int, 2> hecho{}, ordenes{};
-        EXPECT_EQ(pipe(hecho.data()), 0);
-        EXPECT_EQ(pipe(ordenes.data()), 0);
-        const pid_t hijo = fork();
-        if (hijo == 0) {
+        return prueba::arranca_hijo_en_espera([&](const std::function<void()>& listo) {
             const std::string propia = os::carpeta_propia(madre);
             std::ofstream(propia + "TOEFIERI.") << "matrices";
-            char c = 1;
-            static_cast<void>(write(hecho[1], &c, 1));
-            static_cast<void>(read(ordenes[0], &c, 1));
+            listo();
             os::suelta_carpeta_propia();
-            _exit(0);
-        }
-        char c = 0;
-        EXPECT_EQ(read(hecho[0], &c, 1), 1);
-        close(hecho[0]);
-        close(hecho[1]);
-        close(ordenes[0]);
-        return Corrida{hijo, ordenes[1]};
+        });
     };
-    const Corrida muerta = arranca();
-    const Corrida viva = arranca();
+    const prueba::HijoEnEspera muerta = arranca();
+    const prueba::HijoEnEspera viva = arranca();
     ASSERT_GT(muerta.pid, 0);
     ASSERT_GT(viva.pid, 0);
     ASSERT_EQ(kill(muerta.pid, SIGKILL), 0);

@@ -2,13 +2,12 @@
 // pixels, for the tests that point at the model (headless and on the real windows).
 #pragma once
 
-#include <GL/gl.h>
-#include <GL/glu.h>
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cmath>
 
+#include "platform/kit/funciones_dibujo.h"
 #include "platform/kit/kit.h"
 #include "view3d/view3d.h"
 

@@ -5,8 +5,6 @@
 // as a PNG (ARNES_GL_PNG, or /tmp) to look at.
 #pragma once
 
-#include <GL/gl.h>
-#include <GL/glu.h>
 #include <gtest/gtest.h>
 
 #include <array>
@@ -17,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/kit/funciones_dibujo.h"
 #include "platform/kit/kit.h"
 #include "tests/support/soporte.h"
 #include "view3d/view3d.h"

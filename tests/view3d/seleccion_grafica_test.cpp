@@ -4,13 +4,11 @@
 // selects it; windows dragged left to right keep only whole elements, right to left every element they
 // cross; Shift adds, Ctrl toggles, nothing replaces; a plane-element model picks its elements by number
 // and, drawn with node symbols, the nodes in a window whatever polygons are drawn there first.
-#include <GL/gl.h>
-#include <GL/glu.h>
-
 #include <array>
 #include <string>
 #include <vector>
 
+#include "platform/kit/funciones_dibujo.h"
 #include "tests/support/pixel_modelo.h"
 #include "tests/view3d/modelo_gl.h"
 

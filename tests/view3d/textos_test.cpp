@@ -1,13 +1,11 @@
 // Tests of view3d/textos.cpp: font sizes and faces, the box of a window text, window and 3-D texts drawn
 // off-screen (their lit pixels against FreeType's own metrics and the palette's RGB), numbers, control
 // bytes, polygon glyphs by GL feedback, the kit's justified text and the glyph list base.
-#include <ft2build.h>
-#include FT_FREETYPE_H
-
 #include <algorithm>
 #include <cmath>
 #include <string>
 
+#include "platform/kit/funciones_dibujo.h"
 #include "platform/kit/modulo.h"
 #include "store/bloques.h"
 #include "tests/view3d/arnes_gl.h"

@@ -2,8 +2,6 @@
 // framing, element colours and widths, a deformed cantilever against P L^3 / 3 E I, the legend's boxes
 // and numbers, the title strip, node numbers at their nodes, the grid, picking passes, and the view
 // navigation by keys, drags, wheel and zoom window against hand-computed view states and pixels.
-#include <GL/gl.h>
-
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -11,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/kit/funciones_dibujo.h"
 #include "tests/view3d/modelo_gl.h"
 
 namespace {

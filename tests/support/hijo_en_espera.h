@@ -1,0 +1,47 @@
+// tests/support/hijo_en_espera.h: a child process that makes its files, says so, and waits to be told to
+// end or to be killed: the other process a test needs beside it (a writer killed mid-write, a run that
+// dies holding its folder).
+#pragma once
+
+#include <gtest/gtest.h>
+#include <sys/types.h>
+#include <unistd.h>
+
+#include <array>
+#include <functional>
+
+namespace prueba {
+
+// A child started by arranca_hijo_en_espera: its process and the pipe that tells it to end.
+struct HijoEnEspera {
+    pid_t pid = -1;    // -1: fork failed (the test has failed)
+    int ordenes = -1;  // a byte written here ends its wait; close it when done
+};
+
+// Forks a child that runs cuerpo(listo): cuerpo makes what it must, then calls listo(), which tells the
+// parent and waits until the parent writes a byte to `ordenes` (or closes it, or kills the child); what
+// cuerpo does after listo() runs then, and the child ends with status 0. Returns once the child has
+// called listo().
+inline HijoEnEspera arranca_hijo_en_espera(
+    const std::function<void(const std::function<void()>& listo)>& cuerpo) {
+    std::array<int, 2> hecho{}, ordenes{};
+    EXPECT_EQ(pipe(hecho.data()), 0);
+    EXPECT_EQ(pipe(ordenes.data()), 0);
+    const pid_t hijo = fork();
+    if (hijo == 0) {
+        cuerpo([&] {
+            char c = 1;
+            static_cast<void>(write(hecho[1], &c, 1));
+            static_cast<void>(read(ordenes[0], &c, 1));
+        });
+        _exit(0);
+    }
+    char c = 0;
+    EXPECT_EQ(read(hecho[0], &c, 1), 1);
+    close(hecho[0]);
+    close(hecho[1]);
+    close(ordenes[0]);
+    return HijoEnEspera{hijo, ordenes[1]};
+}
+
+}  // namespace prueba
