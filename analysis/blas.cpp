@@ -98,11 +98,11 @@ void primera_llamada(Estado& e) {
 // work memories to listos. Tried a few times; the threads are given their data before they start, so that
 // they ask for no other memory. A thread that cannot be started ends the try.
 void mapea_trabajo(Estado& e, int hilos) {
-    constexpr int kLado = 160;  // 160^3 multiply-adds a call: a few milliseconds
+    constexpr int kLado = 320;  // 320^3 multiply-adds a call: tens of milliseconds
     constexpr std::size_t kValores = std::size_t{kLado} * kLado;
     const auto n = static_cast<std::size_t>(hilos);
     std::vector<double> a(kValores, 1.0), c(kValores * n, 0.0);
-    for (int intento = 0; intento < 4 && e.listos < hilos; ++intento) {
+    for (int intento = 0; intento < 8 && e.listos < hilos; ++intento) {
         const std::int64_t previo = os::espacio_usado();
         std::latch arrancados(hilos + 1), adelante(1), hechos(hilos + 1);
         std::atomic<bool> abandona = false;

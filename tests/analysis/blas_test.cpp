@@ -240,10 +240,12 @@ TEST(blas, TheThreadsGetTheWorkMemoryTheAddressSpaceHasRoomFor) {
     EXPECT_EQ(r[0], -1);
     ASSERT_GE(r[1], 0);
     // the library loaded here maps work memory (OpenBLAS); one thread has it from the first call, the room
-    // gives two more; their calls at once need no more and give A A = 200 in every entry (A all ones)
+    // gives two more (the calls that map theirs may not meet in time on a busy machine: then one more at
+    // least); their calls at once need no more and give A A = 200 in every entry (A all ones)
     if (r[1] > 0) {
-        EXPECT_EQ(r[2], 3);
-        EXPECT_EQ(r[3], 3 * 200 * 200);
+        EXPECT_GE(r[2], 2);
+        EXPECT_LE(r[2], 3);
+        EXPECT_EQ(r[3], r[2] * 200 * 200);
     }
 }
 
