@@ -379,6 +379,7 @@ int iniFichsES(std::string_view modo) {
         if (entrada && input::CIEARC(f.NFENT) != 0) return falla_ini();
         const auto s = salidas();
         for (std::size_t i = 0; i < s.size(); ++i) {
+            if (*s[i].unidad <= 0) continue;  // closed already (CerrojoSalidas) or never opened
             if (input::CIEARC(*s[i].nombre) != 0) return falla_ini();
             cerradas[i] = s[i].nombre->recortado();
         }
@@ -401,6 +402,13 @@ int iniFichsES(std::string_view modo) {
         store::UNIDAF();
         return 0;
     }
+    // The start-up files are written only under their lock, as a model's are: while another run holds it
+    // (runs started at once), this run's start-up files lie in its own folder, which no other run writes.
+    std::string otro;
+    if (entrada && os::toma_cerrojo(carpeta_salida + raiz_nombre + ".lock",
+                                    "modelo " + std::string(f.NFENT.recortado()), otro) != 0)
+        for (std::size_t i = 0; i < s.size(); ++i)
+            *s[i].nombre = std::string(f.DIRTEMP.recortado()) + raiz_nombre + std::string(kExtensiones[i]);
     for (std::size_t i = 0; i < s.size(); ++i) {
         const Salida& sal = s[i];
         if (salida && os::existe(sal.nombre->vista())) (void)os::borra_archivo(sal.nombre->vista());
@@ -461,6 +469,26 @@ void BorraSalidasArranqueVacias(std::span<const std::string, 4> cerradas, bool t
     }
 }
 
+namespace {
+
+// cierra_salidas: the open output files closed (todas: every one; else only the start-up files this run
+// made), those this run made at start-up deleted; their units 0.
+// Blocks:  Ficheros (the output units); BucleMarco.salidas_creadas.
+void cierra_salidas(bool todas) {
+    std::array<std::string, 4> cerradas;
+    const auto s = salidas();
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (*s[i].unidad <= 0 || (!todas && !bucle.salidas_creadas[i])) continue;
+        if (input::CIEARC(*s[i].nombre) == 0) cerradas[i] = s[i].nombre->recortado();
+        *s[i].unidad = 0;
+    }
+    BorraSalidasArranqueVacias(cerradas, true);
+    store::UNIDMD();
+    store::UNIDAF();
+}
+
+}  // namespace
+
 // CerrojoSalidas = CERROJO de las SALIDAS: the lock of the loaded model's output files, taken before any
 // of them is written, so that two runs never write the same files: the lock file is the output folder +
 // stem + ".lock" (os::toma_cerrojo; it names this run's model), held until the next model of another stem
@@ -471,6 +499,9 @@ void BorraSalidasArranqueVacias(std::span<const std::string, 4> cerradas, bool t
 //          that could not be made and the system's reason; the start-up output files are then closed
 //          (those this run created deleted), so that the run leaves nothing behind.
 bool CerrojoSalidas() {
+    // the start-up files this run made are its own until the start-up lock is let go (toma_cerrojo lets
+    // it go when the model's outputs have another lock): they go first, so no other run's can be deleted
+    cierra_salidas(false);
     const std::string base = carpeta_salidas() + raiz_salidas();
     std::string otro;
     const int r =
@@ -481,16 +512,7 @@ bool CerrojoSalidas() {
                          {"   (" + otro + ")", std::string(mensaje_carpetas::kSinEscribir)}, false);
     else
         avisa_error_ruta(mensaje_carpetas::kSinCerrojo, base + ".lock", {"   " + otro}, false);
-    std::array<std::string, 4> cerradas;
-    const auto s = salidas();
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        if (*s[i].unidad <= 0) continue;
-        if (input::CIEARC(*s[i].nombre) == 0) cerradas[i] = s[i].nombre->recortado();
-        *s[i].unidad = 0;
-    }
-    BorraSalidasArranqueVacias(cerradas, true);
-    store::UNIDMD();
-    store::UNIDAF();
+    cierra_salidas(true);
     store::estado_general.IESTADO = 1;
     return false;
 }

@@ -23,7 +23,10 @@
 //   (flock) on output folder + stem + ".lock" from its load to its end or its next model; a second run
 //   on the same files stops with a message naming them (exit status 3), leaving nothing behind.
 // - Start-up output files: the files of stem "PONTREK" opened at start-up, before a model names its
-//   own, are deleted when this run created them and they are still empty once closed.
+//   own, are deleted when this run created them and they are still empty once closed. They are written
+//   under the output lock of their stem, taken at start-up; while another run holds it, they lie in the
+//   run's own folder of job files (DIRTEMP), which no other run writes. A model's load deletes those this
+//   run created before it lets that lock go.
 // - Output files of a problem: output folder + stem + ".rst", ".evd", ".err", ".avs". The output folder is
 //   DIRRES when the working folder is root + "Datos/", else the working folder. The stem is IDPR without
 //   trailing blanks, every character other than a letter, a digit, "_" or "-" replaced by "_"

@@ -131,8 +131,8 @@ int propiedad_de_perfil(EstadoLprope& e, const si::Numeros& numeros) {
 
 // A property line of numbers: fields 2 to 11 (A, Ay, Az, It, Iy, Iz, b, h, De, et), checked and stored,
 // then the label of an optional trailing text ("quoted", WORD WORD or RANGE_PART). Returns 0 stored, 1
-// a field that is no number, is negative or is past input::kMayorFactorizable (message shown, nothing
-// stored).
+// a field that is no number, past the reader's range, negative or past input::kMayorFactorizable
+// (message shown, nothing stored).
 int propiedad_numerica(const EstadoLprope& e, const si::Numeros& numeros) {
     const input::LectorLineas& ll = input::lector_lineas;
     const int campos = ll.NCAMPOS;
@@ -140,6 +140,8 @@ int propiedad_numerica(const EstadoLprope& e, const si::Numeros& numeros) {
     const int valores = es_texto(campos - 1) ? campos - 2 : es_texto(campos) ? campos - 1 : campos;
     for (int k = 2; k <= std::min(valores, kUltimoCampoNumerico); ++k) {
         const std::size_t m = static_cast<std::size_t>(k - 2);
+        // a number past the reader's range (decoded as 0) is named as written, never read as 0
+        if (ll.fuera_de_rango(k) != 0) return input::comprueba_numeros(k, k);
         if (!ni::es_numero(k)) {
             store::AVISOS("SEGUIR", msj::kPropiedadNoReal[m]);
             return 1;

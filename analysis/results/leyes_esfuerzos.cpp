@@ -469,7 +469,7 @@ bool ley_fep(const std::array<double, 12>& v, Componente k, double dedn, int npu
 }
 
 // Reserves LEYESF and LEYAUX for (NE, nhc) unless they already have these sizes; all values set to 0.
-// false: refused (message, IESTADO 1, laws absent).
+// false: refused (message, irrecoverable error: IESTADO 1, the run's status 5; laws absent).
 bool prepara_esfuerzos(int ne, int nhc) {
     auto& l = leyes_esfuerzos;
     l.longitudes.assign(static_cast<std::size_t>(std::max(ne, 0)), 0.0);
@@ -486,6 +486,7 @@ bool prepara_esfuerzos(int ne, int nhc) {
         l.LEYAUX.clear();
         store::estado_general.IESTADO = 1;
         store::AVISOS("SEGUIR", mensaje_leyes::kSinMemoriaEsfuerzos);
+        store::ERRIRR("CalculoLeyesEsfuerzos");  // a shortage of memory ends the run (status 5)
         return false;
     }
     l.hay_esfuerzos = true;

@@ -124,7 +124,7 @@ void cierra_avisos() {
 }
 
 // Reserves LEYTEN and TENAUX for (NE, nhc) unless they already have these sizes; all values set to 0.
-// false: refused (message, IESTADO 1, stress laws absent).
+// false: refused (message, irrecoverable error: IESTADO 1, the run's status 5; stress laws absent).
 bool prepara_tensiones(int ne, int nhc) {
     auto& l = leyes_esfuerzos;
     if (l.hay_tensiones && l.ne_tensiones == ne && l.nhc_tensiones == nhc) {
@@ -140,6 +140,7 @@ bool prepara_tensiones(int ne, int nhc) {
         l.TENAUX.clear();
         store::estado_general.IESTADO = 1;
         store::AVISOS("SEGUIR", mensaje_leyes::kSinMemoriaTensiones);
+        store::ERRIRR("CalculoLeyesTensiones");  // a shortage of memory ends the run (status 5)
         return false;
     }
     l.hay_tensiones = true;

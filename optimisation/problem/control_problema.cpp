@@ -133,42 +133,42 @@ void LecParamsCP() {
             !store::iguales_k(cp.TIPP_OPT.vista(), "DOF", 3)) {
             muestra("ATENCION_NoA", {std::string(m::kTipoOptimizacion) + std::string(cp.TIPP_OPT.vista()) +
                                          std::string(m::kNoValido),
-                                     std::string(m::kTiposOptimizacionValidos)});
+                                     std::string(m::kTiposOptimizacionValidos), lineas_forma.tipp_opt});
             store::estado_general.IESTADO = 1;
         }
         lineas_forma.id_mod = busca("ID_MOD", cp.ID_MOD.datos(), s);
-        busca("TIPEJ", cp.TIPEJ.datos(), s);
+        const std::string linea_tipej = busca("TIPEJ", cp.TIPEJ.datos(), s);
         if (!aceptado(cp.TIPEJ.vista(), kTiposEjecucion)) {
             muestra("SEGUIR", {std::string(m::kErrorControl),
                                std::string(m::kTipoEjecucion) + std::string(cp.TIPEJ.vista()) +
                                    std::string(m::kNoValida),
                                std::string(m::kTipoAnalisisValido), std::string(m::kTiposOptimizacion1),
-                               std::string(m::kTiposOptimizacion2)});
+                               std::string(m::kTiposOptimizacion2), linea_tipej});
             store::estado_general.IESTADO = 1;
         }
-        busca("TIPEST", cp.TIPEST.datos(), s);
+        const std::string linea_tipest = busca("TIPEST", cp.TIPEST.datos(), s);
         if (!aceptado(cp.TIPEST.vista(), kTiposEstructura)) {
             const auto& t = m::kTiposEstructura;
             muestra("ATENCION_NoA", {std::string(m::kTipoEstructura) + std::string(cp.TIPEST.vista()) +
                                          std::string(m::kNoValido),
                                      std::string(t[0]), std::string(t[1]), std::string(t[2]),
-                                     std::string(t[3]), std::string(t[4])});
+                                     std::string(t[3]), std::string(t[4]), linea_tipest});
             store::estado_general.IESTADO = 1;
         }
-        busca("PAEF", cp.PAEF.datos(), s);
+        const std::string linea_paef = busca("PAEF", cp.PAEF.datos(), s);
         if (!store::iguales(cp.PAEF.vista(), kProgramaAnalisis)) {
             muestra("ATENCION",
                     {std::string(m::kPrograma) + std::string(cp.PAEF.vista()) + std::string(m::kNoValido),
-                     std::string(m::kProgramaValido)});
+                     std::string(m::kProgramaValido), linea_paef});
             store::estado_general.IESTADO = 1;
         }
-        busca("SISUNI", cp.SISUNI.datos(), s);
+        const std::string linea_sisuni = busca("SISUNI", cp.SISUNI.datos(), s);
         if (aceptado(cp.SISUNI.vista(), kSistemas)) {
             ETIUNI();
         } else {
             muestra("ATENCION_NoA",
                     {std::string(m::kSistema) + std::string(cp.SISUNI.vista()) + std::string(m::kNoValido),
-                     std::string(m::kSistemasValidos)});
+                     std::string(m::kSistemasValidos), linea_sisuni});
             store::estado_general.IESTADO = 1;
         }
     }

@@ -168,33 +168,36 @@ inline constexpr std::string_view kSinControl = "No hay instrucción *CONTROL DE
 inline constexpr std::string_view kIdprLargo = "* ATENCION * IDPR = ";
 inline constexpr std::string_view kIdprCortado =
     " pasa de 8 caracteres: los archivos de salida se nombran con ";
-// LecParamsCP, AVISOSL SEGUIR, five lines: the execution type is not accepted.
+// LecParamsCP, AVISOSL SEGUIR, six lines: the execution type is not accepted (the last: its setting's line).
 inline constexpr std::string_view kErrorControl = "** ERROR ** en PARÁMETROS DE CONTROL";
-inline constexpr std::string_view kTipoEjecucion = "            Tipo de ejecución: ";  // + TIPEJ + kNoValida
+inline constexpr std::string_view kTipoEjecucion =
+    "            Tipo de ejecución (TIPEJ): ";  // + TIPEJ + kNoValida
 inline constexpr std::string_view kNoValida = " no válida";
 inline constexpr std::string_view kTipoAnalisisValido = "            Tipo válido para análisis: AMEF";
 inline constexpr std::string_view kTiposOptimizacion1 =
     "            Tipos válidos para optimización: OPTIM, OPTCON, TEST, VDISC, VINT";
 inline constexpr std::string_view kTiposOptimizacion2 =
     "                                             OPTIMI, VDISCI, OPT_AG, OPT_ISO";
-// LecParamsCP, AVISOSL ATENCION_NoA, six lines: the structure type is not accepted.
+// LecParamsCP, AVISOSL ATENCION_NoA, seven lines: the structure type is not accepted (the last: its line).
 inline constexpr std::string_view kTipoEstructura =
-    "** ERROR ** Tipo de estructura: ";  // + TIPEST + kNoValido
+    "** ERROR ** Tipo de estructura (TIPEST): ";  // + TIPEST + kNoValido
 inline constexpr std::string_view kNoValido = " no válido";
 inline constexpr std::array<std::string_view, 5> kTiposEstructura = {
     "            Tipos válidos: EP_NA_XY EP_NA_XZ EP_NA_YZ",
     "                           EP_NR_XY EP_NR_XZ EP_NR_YZ",
     "                           EM_NR_XY EM_NR_XZ EM_NR_YZ", "                           EE_NA    EE_NR",
     "                           EP_EF_XY"};
-// LecParamsCP, AVISOSL ATENCION, two lines: the analysis program is not accepted.
-inline constexpr std::string_view kPrograma = "** ERROR ** Programa de análisis: ";  // + PAEF + kNoValido
+// LecParamsCP, AVISOSL ATENCION, three lines: the analysis program is not accepted (the last: its line).
+inline constexpr std::string_view kPrograma =
+    "** ERROR ** Programa de análisis (PAEF): ";  // + PAEF + kNoValido
 inline constexpr std::string_view kProgramaValido = "            Programa válido: KORV";
-// LecParamsCP, AVISOSL ATENCION_NoA, two lines: the unit system is not accepted.
-inline constexpr std::string_view kSistema = "Sistema de unidades: ";  // + SISUNI + kNoValido
+// LecParamsCP, AVISOSL ATENCION_NoA, three lines: the unit system is not accepted (the last: its line).
+inline constexpr std::string_view kSistema = "Sistema de unidades (SISUNI): ";  // + SISUNI + kNoValido
 inline constexpr std::string_view kSistemasValidos = "Sistemas válidos: SI mkp cmkp mt mkN US-B";
-// LecParamsCP, AVISOSL ATENCION_NoA, two lines: the optimisation problem type is not accepted.
+// LecParamsCP, AVISOSL ATENCION_NoA, three lines: the optimisation problem type is not accepted (the last:
+// its line).
 inline constexpr std::string_view kTipoOptimizacion =
-    "** ERROR ** Tipo de optimización: ";  // + TIPP_OPT + kNoValido
+    "** ERROR ** Tipo de optimización (TIPP_OPT): ";  // + TIPP_OPT + kNoValido
 inline constexpr std::string_view kTiposOptimizacionValidos =
     "            Tipos válidos: PROP (propiedades), DOF (diseño de forma)";
 // LECANA, AVISOS ATENCION: no analysis section while IDPU is "TOEF".

@@ -5,6 +5,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <utility>
 
 #include "platform/fileio/fileio.h"
 #include "platform/kit/graficos_internos.h"
@@ -14,6 +16,10 @@ namespace kit {
 
 namespace detalle {
 
+namespace {
+std::string dibujo_no_hecho;  // the line of the last drawing that could not be made (sin_dibujo)
+}  // namespace
+
 void anota(std::string linea) { presenta({.clase = Clase::otro, .texto = std::move(linea)}); }
 
 void rechaza(std::string linea) { sin_pantalla::error(std::move(linea)); }
@@ -21,7 +27,10 @@ void rechaza(std::string linea) { sin_pantalla::error(std::move(linea)); }
 void sin_dibujo(const std::string& linea) {
     sin_pantalla::anota(linea);
     sin_pantalla::eco_texto(linea);
+    dibujo_no_hecho = linea;
 }
+
+std::string toma_sin_dibujo() { return std::exchange(dibujo_no_hecho, std::string()); }
 
 void no_escrito(std::string_view ruta, std::string_view razon) {
     const std::string nombre(ruta.substr(0, ruta.find_last_not_of(' ') + 1));
@@ -62,6 +71,7 @@ int escribe_archivo(std::string_view ruta, std::string_view bytes) {
 namespace sin_pantalla {
 
 void reinicia_graficos() {
+    detalle::dibujo_no_hecho.clear();
     detalle::reinicia_rejillas();
     detalle::reinicia_impresion();
     detalle::reinicia_imagenes();

@@ -22,8 +22,10 @@ inline constexpr std::int64_t kPixelesImagen = std::int64_t{16384} * 16384;
 void anota(std::string linea);    // what was done (file written, job printed): a transcript line
 void rechaza(std::string linea);  // a call ignored or failed: an error (also in the transcript)
 // A drawing that cannot be made (no module of the windows, no OpenGL to be had): a transcript line and, echo
-// on, the standard error; no error of the run, which ends with the status it would have had.
+// on, the standard error; no error of the run, which ends with the status it would have had. The line is
+// kept until toma_sin_dibujo takes it: why the last drawing could not be made (empty: none since).
 void sin_dibujo(const std::string& linea);
+[[nodiscard]] std::string toma_sin_dibujo();
 // A file the system refused to write (trailing blanks of the name dropped): kept with the reason among the
 // failed writes, which the program names once (with the reason), and a transcript line; not an error of
 // the kit's own, which would name the file a second time.

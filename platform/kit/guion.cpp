@@ -7,8 +7,11 @@
 // core, Estado.
 #include <algorithm>
 #include <charconv>
+#include <cstdio>
 #include <deque>
 
+#include "platform/fileio/fileio.h"
+#include "platform/kit/graficos_internos.h"
 #include "platform/kit/internal.h"
 #include "platform/kit/modulo.h"
 
@@ -346,10 +349,21 @@ bool juega(const Accion& a) {
     } else if (a.verbo == "image") {
         if (p.size() < 2 || !ventana(p[0], w)) return falla(a, "image <ventana> <archivo>");
         if (!existe_ventana(w)) return falla(a, "no existe la ventana " + std::to_string(w));
-        // without the module of the drawing libraries the image is the loader's message alone: a drawing
-        // that cannot be made never changes how the run ends
-        if (guarda_imagen_ventana(w, resto(a, 2)) != 0 && detalle::modulo() != nullptr)
-            return falla(a, "no se guarda la imagen");
+        // an image the script asked for and did not get whole (no module of the drawing libraries, no
+        // OpenGL for a drawing in it) is a file not written, named with the reason (the run's status 3) and
+        // not left cut; an image refused by the kit is a refused line
+        const std::string archivo = resto(a, 2);
+        static_cast<void>(detalle::toma_sin_dibujo());  // a drawing the run made for itself stays a message
+        const bool guardada = guarda_imagen_ventana(w, archivo) == 0;
+        std::string por_que = detalle::toma_sin_dibujo();
+        if (por_que.empty() && !guardada && detalle::modulo() == nullptr)
+            por_que = detalle::aviso_sin_modulo();
+        if (por_que.empty() && !guardada) return falla(a, "no se guarda la imagen");
+        if (!por_que.empty() && !fileio::escritura_fallida(archivo)) {
+            if (guardada)
+                static_cast<void>(std::remove(detalle::ruta_sistema(archivo).c_str()));  // named below
+            detalle::no_escrito(archivo, por_que);
+        }
     } else if (a.verbo == "edit") {
         if (p.size() < 2 || !ventana(p[0], w) || (p[1] != "text" && p[1] != "append"))
             return falla(a, "edit <ventana> text|append <texto>");

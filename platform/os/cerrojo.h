@@ -31,14 +31,18 @@ class Cerrojo {
     int ranura_ = -1;             // its entry among the files a terminating signal deletes
 };
 
-// The run's own folder under `madre` (the folder of the job files): madre + "<pid>/" (ending in "/"), so
-// that two runs never share a job file; the folder is made when first named (a failure is left to its
-// writers, who name it). suelta_carpeta_propia deletes it with its files (also a folder named before), and
-// so does a terminating signal (SIGINT, SIGTERM, SIGHUP), as it deletes the lock files held. The run holds
-// a lock (flock) on the file ".en_uso" in its folder while it lives; when it first names its folder, the
-// folders of `madre` whose lock another process can take (runs that ended, a SIGKILL among them, whatever
-// process bears their number now) are removed with their files; a live run's folder never is.
+// The run's own folder under `madre` (the folder of the job files): madre + "<number>-XXXXXX/" (ending in
+// "/"), the process number followed by six characters the system makes unique (mkdtemp), so that no two
+// runs share a folder, nor a run and one that ended, whatever process numbers they see (two containers'
+// runs are each process 1). The folder is made when first named in `madre` (a failure is left to its
+// writers, who name it); `numero` is the number shown in its name (this process's by default).
+// suelta_carpeta_propia deletes it with its files, and so does a terminating signal (SIGINT, SIGTERM,
+// SIGHUP), as it deletes the lock files held. The run holds a lock (flock) on the file ".en_uso" of its
+// folder while it lives and writes its line in it once locked; when it first names its folder, each
+// folder of `madre` whose ".en_uso" holds a line and can be locked (a run that ended, a SIGKILL among
+// them) is removed with its files while locked; no other folder is, a live run's or one being made.
 [[nodiscard]] std::string carpeta_propia(std::string_view madre);
+[[nodiscard]] std::string carpeta_propia(std::string_view madre, long numero);
 void suelta_carpeta_propia();
 
 // A file written whole under a provisional name, `destino` + ".<pid>", and then renamed over `destino`

@@ -313,55 +313,61 @@ std::string lee_dueno(const fs::path& ruta) {
     return fileio::de_utf8(texto);
 }
 
-// The run's own folder: its path (UTF-8), empty while it has none; the lock of its kLlaveCarpeta file,
-// held while the run lives (-1: none).
+// The run's own folder: its path (UTF-8) and the folder it was made in (as given), empty while it has
+// none; the lock of its kLlaveCarpeta file, held while the run lives (-1: none).
 fs::path carpeta_de_la_ejecucion;
+fs::path madre_de_la_ejecucion;
 int llave_carpeta = -1;
 
-// The file in a run's own folder that the run holds locked (flock) for its whole life: a folder whose
-// file can be locked by another process belongs to a run that ended, whatever process bears its number now.
+// The file in a run's own folder that the run holds locked (flock) for its whole life, its holder's line
+// written in it once the lock is had: a folder whose file holds that line and can be locked by another
+// process belongs to a run that ended.
 constexpr std::string_view kLlaveCarpeta = ".en_uso";
-// The ending of a run's folder while it is made and its file locked: no other run removes it by its lock.
-constexpr std::string_view kEnPreparacion = ".nueva";
 
 // Whether a text is a process number: digits only, not empty.
 bool es_numero(std::string_view texto) {
     return !texto.empty() && texto.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
-// Whether the process of that number no longer runs (kill answers ESRCH).
-bool proceso_terminado(std::string_view numero) {
-    if (numero.size() > 9) return false;
-    const auto pid = static_cast<pid_t>(std::stol(std::string(numero)));
-    return pid > 0 && ::kill(pid, 0) != 0 && errno == ESRCH;
-}
-
-// The folders of runs that ended in `madre`: "<pid>/" whose file kLlaveCarpeta another process can lock
-// (or, a folder without that file, whose process no longer runs), and "<pid>.nueva/" whose process no
-// longer runs, each removed with its files. A folder of a live run is never touched: its run holds the
-// lock, and one still being made bears the ending no lock is tried on.
+// The folders of runs that ended in `madre`, each removed with its files: those whose file kLlaveCarpeta
+// holds its run's line and can be locked here. A folder is removed only so proved: a live run holds its
+// lock; one still being made (its file missing, or empty while its run takes the lock) is left, and so is
+// any folder without that file. The lock is held while the folder is removed; a run never makes a folder
+// of a name that exists (mkdtemp), so no new run can be given the folder meanwhile.
 void barre_carpetas_terminadas(const fs::path& madre) {
     std::error_code ec;
     for (fs::directory_iterator it(madre, ec), fin; !ec && it != fin; it.increment(ec)) {
-        const std::string nombre = it->path().filename().string();
-        const bool nueva = nombre.ends_with(kEnPreparacion);
-        const std::string_view numero =
-            std::string_view(nombre).substr(0, nombre.size() - (nueva ? kEnPreparacion.size() : 0));
         std::error_code ec_tipo;
-        if (!es_numero(numero) || !it->is_directory(ec_tipo) || it->is_symlink(ec_tipo)) continue;
-        if (std::string_view(numero) == std::to_string(::getpid())) continue;
-        bool terminada = false;
-        const int fd =
-            nueva ? -1 : ::open((it->path() / kLlaveCarpeta).c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
-        if (fd >= 0) {
-            terminada = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
-            ::close(fd);
-        } else {
-            terminada = proceso_terminado(numero);
+        if (!it->is_directory(ec_tipo) || it->is_symlink(ec_tipo) || it->path() == carpeta_de_la_ejecucion)
+            continue;
+        const int fd = ::open((it->path() / kLlaveCarpeta).c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+        if (fd < 0) continue;
+        struct stat datos {};
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &datos) == 0 && datos.st_size > 0) {
+            std::error_code ec_borra;
+            fs::remove_all(it->path(), ec_borra);
         }
-        std::error_code ec_borra;
-        if (terminada) fs::remove_all(it->path(), ec_borra);
+        ::close(fd);
     }
+}
+
+// A new folder of its own for this run in `madre` (made when missing): "<numero>-XXXXXX", the X made
+// unique by the system (mkdtemp), its file kLlaveCarpeta created, locked and given the run's line. Its
+// path (UTF-8), empty when it cannot be made; llave_carpeta the lock (-1 when it could not be had).
+fs::path haz_carpeta_propia(const fs::path& madre, long numero) {
+    std::string plantilla = (madre / (std::to_string(numero) + "-XXXXXX")).native();
+    if (::mkdtemp(plantilla.data()) == nullptr) return {};
+    const fs::path carpeta(plantilla);
+    llave_carpeta =
+        ::open((carpeta / kLlaveCarpeta).c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+    // the lock waited for: a sweep that found the file before its line holds it for a moment only
+    const std::string linea = "proceso " + std::to_string(numero) + "\n";
+    if (llave_carpeta >= 0 &&
+        (::flock(llave_carpeta, LOCK_EX) != 0 || ::write(llave_carpeta, linea.data(), linea.size()) <= 0)) {
+        ::close(llave_carpeta);
+        llave_carpeta = -1;
+    }
+    return carpeta;
 }
 
 }  // namespace
@@ -443,45 +449,32 @@ int toma_cerrojo(std::string_view ruta, std::string_view dueno, std::string& otr
 
 void suelta_cerrojo() { cerrojo.suelta(); }
 
-// carpeta_propia: madre + "<pid>/", no two running processes sharing a number; made when first named:
-// the folders of runs that ended are removed first (barre_carpetas_terminadas), then the folder is made
-// as "<pid>.nueva/" (a folder of this number left by an ended run, which holds kLlaveCarpeta, removed
-// before), its file kLlaveCarpeta created and locked, and the folder renamed "<pid>/", so that it bears
-// its process number only while locked. A folder of this number made by other means is kept, with what it
-// holds, and locked in place.
-std::string carpeta_propia(std::string_view madre) {
-    std::string carpeta(madre.substr(0, madre.find_last_not_of(' ') + 1));
-    if (!carpeta.empty() && !carpeta.ends_with('/')) carpeta += '/';
-    carpeta += std::to_string(::getpid()) + "/";
-    if (const fs::path ruta = ruta_sistema(std::string_view(carpeta).substr(0, carpeta.size() - 1));
-        ruta != carpeta_de_la_ejecucion) {
+// carpeta_propia: the run's folder made in `madre` the first time it is named there (haz_carpeta_propia,
+// after the folders of runs that ended are removed); the same folder while `madre` stays; a folder named
+// in another `madre` lets the one before go.
+std::string carpeta_propia(std::string_view madre) { return carpeta_propia(madre, ::getpid()); }
+
+std::string carpeta_propia(std::string_view madre, long numero) {
+    std::string padre(madre.substr(0, madre.find_last_not_of(' ') + 1));
+    if (!padre.empty() && !padre.ends_with('/')) padre += '/';
+    const fs::path ruta =
+        ruta_sistema(padre.empty() ? std::string_view(".") : std::string_view(padre)).lexically_normal();
+    if (carpeta_de_la_ejecucion.empty() || ruta != madre_de_la_ejecucion) {
         suelta_carpeta_propia();
-        carpeta_de_la_ejecucion = ruta;
-        static_cast<void>(registra_senal(carpeta_senal, ruta));
-        // made now for whoever writes there first; a folder that cannot be made (or locked) is named by
-        // the check of the working folders
         std::error_code ec;
-        fs::create_directories(ruta.parent_path(), ec);
-        barre_carpetas_terminadas(ruta.parent_path());
-        // an ended run's folder of this process number (this process is its owner now), with its files
-        if (fs::exists(ruta / kLlaveCarpeta, ec)) fs::remove_all(ruta, ec);
-        const bool hecha = fs::is_directory(ruta, ec);  // made by other means: kept with what it holds
-        fs::path nueva = ruta;
-        nueva += kEnPreparacion;
-        if (!hecha) {
-            fs::remove_all(nueva, ec);
-            fs::create_directory(nueva, ec);
+        fs::create_directories(ruta, ec);
+        barre_carpetas_terminadas(ruta);
+        // a terminating signal waits until the folder is known to its handler
+        const SenalesRetenidas retenidas;
+        carpeta_de_la_ejecucion = haz_carpeta_propia(ruta, numero);
+        if (carpeta_de_la_ejecucion.empty()) {
+            // the folder is named all the same: its writers name the failure
+            carpeta_de_la_ejecucion = ruta / (std::to_string(numero) + "-");
         }
-        llave_carpeta = ::open(((hecha ? ruta : nueva) / kLlaveCarpeta).c_str(),
-                               O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-        if (llave_carpeta >= 0 && ::flock(llave_carpeta, LOCK_EX | LOCK_NB) != 0) {
-            ::close(llave_carpeta);
-            llave_carpeta = -1;
-        }
-        if (!hecha) fs::rename(nueva, ruta, ec);
-        if (!hecha && ec) fs::create_directories(ruta, ec);
+        madre_de_la_ejecucion = ruta;
+        static_cast<void>(registra_senal(carpeta_senal, carpeta_de_la_ejecucion));
     }
-    return carpeta;
+    return padre + fileio::de_utf8(carpeta_de_la_ejecucion.filename().string()) + "/";
 }
 
 // suelta_carpeta_propia: the run's own folder deleted with its files, then its lock released; nothing
@@ -492,6 +485,7 @@ void suelta_carpeta_propia() {
     std::error_code ec;
     fs::remove_all(carpeta_de_la_ejecucion, ec);
     carpeta_de_la_ejecucion.clear();
+    madre_de_la_ejecucion.clear();
     if (llave_carpeta >= 0) ::close(llave_carpeta);
     llave_carpeta = -1;
 }

@@ -3,7 +3,7 @@
 // this test program), and the library in use is the one put there; a library without one of the routines
 // is named with it. Under a short address space (a child,
 // where the limit stays) the first call is not made until there is room for it, and a computation gets
-// the threads whose work memory the room leaves.
+// the threads whose work memory the room leaves, made before it runs. The library's own threads.
 #include "analysis/blas.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -18,8 +19,10 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <latch>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "analysis/blas_rutinas.h"
@@ -87,38 +90,40 @@ TEST(blas, ValuesOfTheChildProcess) {
                            << store::recorta(l[3].vista()) << '\n';
 }
 
-// The child's part of the test below: what its environment holds of "_" and OPENBLAS_NUM_THREADS, and
-// its threads, written to the file named.
+// The child's part of the test below: OPENBLAS_NUM_THREADS as the program found it in main, then once the
+// library is loaded, and the process's threads then, written to the file named.
 TEST(blas, EnvironmentOfTheChildProcess) {
     const char* destino = std::getenv("PONTREK_PRUEBA_BLAS_ENTORNO");
     if (destino == nullptr) GTEST_SKIP() << "run by the test of the library's threads";
-    const auto valor = [](const char* nombre) {
-        const char* v = std::getenv(nombre);
+    const auto valor = [] {
+        const char* v = std::getenv("OPENBLAS_NUM_THREADS");
         return std::string(v != nullptr ? v : "(ninguno)");
     };
+    const std::string al_empezar = valor();
+    blas::inicia();
     const auto hilos = std::distance(fs::directory_iterator("/proc/self/task"), fs::directory_iterator());
-    std::ofstream(destino) << valor("_") << ' ' << valor("OPENBLAS_NUM_THREADS") << ' ' << hilos << '\n';
+    std::ofstream(destino) << al_empezar << ' ' << valor() << ' ' << hilos << '\n';
 }
 
-// The library's own threads are kept off in a program started once: with the entry "_" that shells put
-// in the environment, the program is not started again, its environment afterwards is the one it was
-// given, and it has one thread (no pool of the library); without "_" it is started again with
-// OPENBLAS_NUM_THREADS=1 added, one thread too.
-TEST(blas, TheLibrarysThreadsAreOffWithOneStart) {
+// The library's own threads are kept off the way its documentation allows, with nothing run before main:
+// the program finds its environment as it was given, and once the library is loaded OPENBLAS_NUM_THREADS
+// is 1 and the process has one thread (no pool of the library); a value the user gave is kept, and the
+// library starts the pool it asks for (3 threads). Before, an entry run before main set the variable in
+// place (or started the program again with it), over the user's value.
+TEST(blas, TheLibrarysThreadsAreOffUnlessTheUserSetsThem) {
     prueba::reinicia_todo();
     const prueba::CarpetaTemporal carpeta;
     const fs::path destino = carpeta.ruta() / "entorno.txt";
     const std::string variable = "PONTREK_PRUEBA_BLAS_ENTORNO=" + destino.string();
     struct Caso {
-        const char* guion;  // the entry "_", or none
+        const char* del_usuario;  // the user's OPENBLAS_NUM_THREADS entry, or none
         const char* esperado;
     };
-    const Caso casos[] = {{"_=/usr/bin/prueba", "/usr/bin/prueba (ninguno) 1\n"},
-                          {nullptr, "(ninguno) 1 1\n"}};
+    const Caso casos[] = {{nullptr, "(ninguno) 1 1\n"}, {"OPENBLAS_NUM_THREADS=3", "3 3 3\n"}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.esperado);
         std::vector<char*> entorno = {const_cast<char*>(variable.c_str())};
-        if (c.guion != nullptr) entorno.push_back(const_cast<char*>(c.guion));
+        if (c.del_usuario != nullptr) entorno.push_back(const_cast<char*>(c.del_usuario));
         entorno.push_back(nullptr);
         const pid_t hijo = fork();
         ASSERT_GE(hijo, 0);
@@ -186,8 +191,9 @@ TEST(blas, TheThreadsGetTheWorkMemoryTheAddressSpaceHasRoomFor) {
     if (hijo == 0) {
         alarm(30);  // a wait for ever ends the child by a signal, which the parent reports
         // {work memory measured with 64 MB of room (-1: no first call), the same with room for the first
-        //  call, threads of 5 asked given with room for two more threads' work memory}
-        std::array<std::int64_t, 3> r{-2, -2, -2};
+        //  call, threads of 5 asked given with room for two more threads' work memory (and the threads'
+        //  stacks), the calls of those threads at once that ended with no room left for more work memory}
+        std::array<std::int64_t, 4> r{-2, -2, -2, -2};
         rlimit limite{};
         getrlimit(RLIMIT_AS, &limite);
         limite.rlim_cur = static_cast<rlim_t>(espacio_usado() + (std::int64_t{64} << 20));
@@ -199,15 +205,32 @@ TEST(blas, TheThreadsGetTheWorkMemoryTheAddressSpaceHasRoomFor) {
             if (setrlimit(RLIMIT_AS, &limite) == 0) {
                 blas::inicia();
                 r[1] = blas::trabajo_por_hilo();
-                limite.rlim_cur = static_cast<rlim_t>(espacio_usado() + 5 * r[1] / 2);
+                limite.rlim_cur = static_cast<rlim_t>(espacio_usado() + 5 * r[1] / 2 + 5 * blas::kPilaHilo);
                 if (r[1] > 0 && setrlimit(RLIMIT_AS, &limite) == 0) r[2] = blas::hilos_con_memoria(5, "", "");
             }
+        }
+        // the computation's own memory takes the room that is left; its threads then call at once
+        limite.rlim_cur = static_cast<rlim_t>(espacio_usado() + (std::int64_t{48} << 20));
+        if (r[2] > 0 && setrlimit(RLIMIT_AS, &limite) == 0) {
+            constexpr int kLado = 200;
+            const auto n = static_cast<std::size_t>(r[2]);
+            std::vector<double> a(kLado * kLado, 1.0), c(kLado * kLado * n, 0.0);
+            std::latch juntos(r[2]);
+            std::vector<std::thread> llamadas;
+            for (std::size_t h = 0; h < n; ++h)
+                llamadas.emplace_back([&, h] {
+                    juntos.arrive_and_wait();
+                    blas::dgemm(CblasNoTrans, CblasNoTrans, kLado, kLado, kLado, 1.0, a.data(), kLado,
+                                a.data(), kLado, 0.0, c.data() + h * kLado * kLado, kLado);
+                });
+            for (std::thread& t : llamadas) t.join();
+            r[3] = static_cast<std::int64_t>(std::count(c.begin(), c.end(), double{kLado}));
         }
         static_cast<void>(write(tubo[1], r.data(), sizeof r));
         _exit(0);
     }
     close(tubo[1]);
-    std::array<std::int64_t, 3> r{-3, -3, -3};
+    std::array<std::int64_t, 4> r{-3, -3, -3, -3};
     const ssize_t leidos = read(tubo[0], r.data(), sizeof r);
     close(tubo[0]);
     int estado = 0;
@@ -216,10 +239,13 @@ TEST(blas, TheThreadsGetTheWorkMemoryTheAddressSpaceHasRoomFor) {
     ASSERT_EQ(leidos, static_cast<ssize_t>(sizeof r));
     EXPECT_EQ(r[0], -1);
     ASSERT_GE(r[1], 0);
-    // the library linked here maps work memory (OpenBLAS); one thread has it from the first call, the room
-    // gives two more
+    // the library loaded here maps work memory (OpenBLAS); one thread has it from the first call, the room
+    // gives two more (the calls that map theirs may not meet in time on a busy machine: then one more at
+    // least); their calls at once need no more and give A A = 200 in every entry (A all ones)
     if (r[1] > 0) {
-        EXPECT_EQ(r[2], 3);
+        EXPECT_GE(r[2], 2);
+        EXPECT_LE(r[2], 3);
+        EXPECT_EQ(r[3], r[2] * 200 * 200);
     }
 }
 

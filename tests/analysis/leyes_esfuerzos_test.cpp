@@ -184,7 +184,7 @@ TEST(CalculoLeyesEsfuerzos, PlaneElementsPassedOver) {
 }
 
 // The array is reused while the sizes stay, reserved anew after LiberarLeyes, and refused when too large:
-// the message, IESTADO 1, no laws.
+// the message, an irrecoverable error, no laws.
 TEST(CalculoLeyesEsfuerzos, ArrayReuseAndSizeRefusal) {
     prueba::EntornoLeyes entorno;
     entorno.barras(2, 2, 4.0, {});
@@ -205,6 +205,9 @@ TEST(CalculoLeyesEsfuerzos, ArrayReuseAndSizeRefusal) {
     EXPECT_FALSE(l.hay_esfuerzos);
     EXPECT_TRUE(l.LEYESF.empty());
     EXPECT_TRUE(prueba::contiene(entorno.registros.avs(), "No hay memoria para las leyes de esfuerzos"));
+    // a shortage of memory is an irrecoverable error: the run ends with status 5 (before: the analysis
+    // failed, status 4)
+    EXPECT_EQ(store::estado_general.salida, store::kSalidaIrrecuperable);
 }
 
 }  // namespace

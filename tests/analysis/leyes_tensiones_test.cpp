@@ -346,4 +346,18 @@ TEST(CalculoLeyesTensiones, ForceLawsFirstAndInvalidation) {
     EXPECT_TRUE(g.hay_leyes_tensiones());
 }
 
+// Stress laws too large for the memory: the message, an irrecoverable error (the run's status 5; before,
+// the analysis failed with status 4), no stress laws.
+TEST(CalculoLeyesTensiones, NoMemoryEndsTheRunWithStatus5) {
+    prueba::EntornoLeyes entorno;
+    entorno.barras(2, 1, 4.0, {10, 2, 4, 0.5, 1e-3, 2e-3, 0.2, 0.4, 0, 0});
+    entorno.estados(1);
+    analysis::leyes_esfuerzos.maximo_valores = 2 * 6 * 21;  // the force laws fit, the stresses do not
+    analysis::CalculoLeyesTensiones("Todos");
+    EXPECT_EQ(store::estado_general.IESTADO, 1);
+    EXPECT_EQ(store::estado_general.salida, store::kSalidaIrrecuperable);
+    EXPECT_FALSE(analysis::leyes_esfuerzos.hay_tensiones);
+    EXPECT_TRUE(prueba::contiene(entorno.registros.avs(), "No hay memoria para las leyes de tensiones"));
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <regex>
 #include <string>
 
 #include "platform/fileio/fileio.h"
@@ -131,7 +132,10 @@ TEST_F(Carpetas, OutputFilesByMode) {
     EXPECT_EQ(f.DIRPARAM.recortado(), raiz + "Parámetros/");
     EXPECT_EQ(f.DIRMOTOR.recortado(), raiz + "Datos/Korv/");
     EXPECT_EQ(f.DIRIMG.recortado(), raiz + "Imágenes/");
-    EXPECT_EQ(f.DIRTEMP.recortado(), raiz + "Temporales/" + std::to_string(getpid()) + "/");
+    // the run's own folder: its process number and six characters the system made unique
+    EXPECT_TRUE(std::regex_match(std::string(f.DIRTEMP.recortado()),
+                                 std::regex(raiz + "Temporales/" + std::to_string(getpid()) + "-[^/]{6}/")))
+        << f.DIRTEMP.recortado();
     EXPECT_EQ(f.NFENT.recortado(), "teclado");
     EXPECT_EQ(f.IUENT, fileio::kTeclado);
     EXPECT_EQ(f.NFSAL.recortado(), raiz + "Resultados/PONTREK.rst");
@@ -204,7 +208,10 @@ TEST_F(Carpetas, ReadOnlyRootUsesPerUserFolders) {
     EXPECT_EQ(f.DIRPARAM.recortado(), usuario + "Parámetros/");
     EXPECT_EQ(f.DIRRES.recortado(), usuario + "Resultados/");
     EXPECT_EQ(f.DIRIMG.recortado(), usuario + "Imágenes/");
-    EXPECT_EQ(f.DIRTEMP.recortado(), usuario + "Temporales/" + std::to_string(getpid()) + "/");
+    EXPECT_TRUE(
+        std::regex_match(std::string(f.DIRTEMP.recortado()),
+                         std::regex(usuario + "Temporales/" + std::to_string(getpid()) + "-[^/]{6}/")))
+        << f.DIRTEMP.recortado();
     EXPECT_EQ(f.DIRPERF.recortado(), raiz + "Perfiles/");
     EXPECT_EQ(f.NFSAL.recortado(), usuario + "Resultados/PONTREK.rst");
     EXPECT_TRUE(fs::is_directory(t_ + "xdg/pontrek2024/Im\xC3\xA1genes"));

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "platform/fileio/fileio.h"
+#include "platform/os/cerrojo.h"
 #include "tests/app/carga_prueba.h"
 
 namespace {
@@ -284,10 +285,12 @@ TEST_F(Corridas, AnOutputNameTakenByAFolderIsNamed) {
             prueba::escribe_archivo(modelo, texto);
         }
         std::string error, salida;
-        // the job files and the editors' copies lie in the run's own folder of "Temporales"
-        const fs::path carpeta = std::u8string_view(c.carpeta) == u8"Temporales"
-                                     ? en_raiz(c.carpeta) / std::to_string(getpid())
-                                     : en_raiz(c.carpeta);
+        // the job files and the editors' copies lie in the run's own folder of "Temporales", named here
+        // first: the run, in this process, is given the same
+        const fs::path carpeta =
+            std::u8string_view(c.carpeta) == u8"Temporales"
+                ? fs::path(os::carpeta_propia(fileio::de_utf8(en_raiz(c.carpeta).string()) + "/"))
+                : en_raiz(c.carpeta);
         fs::path archivo = carpeta / c.final;
         if (!c.conocido) {
             ASSERT_EQ(corre(modelo, c.guion, error, salida), store::kSalidaCorrecta) << error;

@@ -150,7 +150,8 @@ TEST_F(MemoriaCorta, AHeadlessOptimisationNeedsNoOpenGl) {
 // needs more than the store's first 40,000,000 words: run with no limit it ends with status 0, the store's
 // area grown as far as it needed; under an address-space limit that leaves the area no room to grow (500
 // MB: the area may take a quarter of the room the limit leaves, at least its first size) it ends with
-// status 5 and the message that names what found no memory, never by a signal.
+// status 5 and the message that names what found no memory, never by a signal; under 1 GB (where the
+// solution's threads call the BLAS library at once) it ends within the minute, with status 0 or 5.
 TEST_F(MemoriaCorta, APanelWithTenLoadCasesGrowsTheStoreOrEndsWithStatus5) {
     if (prueba::con_sanitizador())
         GTEST_SKIP() << "AddressSanitizer's shadow leaves no room for an address-space limit";
@@ -158,6 +159,7 @@ TEST_F(MemoriaCorta, APanelWithTenLoadCasesGrowsTheStoreOrEndsWithStatus5) {
     prueba::escribe_archivo(modelo, prueba::panel_traccionado("PANELG", 1500, 10, 10, false));
     comprueba(ejecuta_con_limite(modelo, 0), 0, "");
     comprueba(ejecuta_con_limite(modelo, 500), 5, "** ERROR ** No hay memoria para ");
+    comprueba(ejecuta_con_limite(modelo, 1000), -1, "** ERROR ** No hay memoria para ");
 }
 
 }  // namespace

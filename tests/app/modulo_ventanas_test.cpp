@@ -1,8 +1,9 @@
 // tests/app/modulo_ventanas_test.cpp: the program run headless as its own process maps no library of the
 // windows or the drawings (FLTK, X11, OpenGL, GLU, EGL, FreeType, fontconfig, libpng, libjpeg, nor the module
 // of the real windows that links them) unless its script asks for an image, as the dynamic loader reports
-// every object it maps (LD_DEBUG=files); and a run whose image cannot be made because the module is not
-// beside the program ends with the loader's message and the status of the run that made it.
+// every object it maps (LD_DEBUG=files); a run whose script's image cannot be made (no module beside the
+// program, no OpenGL driver) names the image not written with the reason and ends with status 3; and a
+// module not made for the program is refused as a missing one.
 #include <algorithm>
 #include <filesystem>
 #include <regex>
@@ -32,6 +33,12 @@ std::set<std::string> bibliotecas_graficas(const std::string& informe) {
             if (nombre.starts_with(p)) r.insert(nombre);
     }
     return r;
+}
+
+// Whether a run's standard error names a file as not written (its path may be broken over lines).
+bool nombra_no_escrito(std::string error, const fs::path& archivo) {
+    std::erase(error, '\n');
+    return error.find("No se puede escribir el archivo:" + archivo.string()) != std::string::npos;
 }
 
 class ModuloVentanas : public prueba::PruebaPrograma {
@@ -100,8 +107,11 @@ TEST_F(ModuloVentanas, AHeadlessRunMapsTheDrawingLibrariesOnlyWhenItsScriptAsksF
 
 // {the module beside the program, the image written, the loader's message}: the same run (the portal frame
 // analysed, its frame's image saved by the script) by a copy of the program in a folder of its own, with and
-// without the module beside it; both end with status 0, as a batch run whose every command succeeded.
-TEST_F(ModuloVentanas, AnImageThatCannotBeMadeWithoutTheModuleIsAMessageAndTheStatusStays) {
+// without the module beside it. With it the run ends with status 0; without it the image the script asked
+// for is a file not written, named with the loader's message as the reason, and the run ends with status 3
+// (its listing written all the same). Before, the run without the module ended with status 0, as if the
+// image had been saved.
+TEST_F(ModuloVentanas, AnImageTheScriptCannotGetWithoutTheModuleEndsWithStatus3) {
     const fs::path modelo = copia_modelo("portico.ptk");
     const fs::path png = en_raiz(u8"Resultados") / "marco.png";
     const fs::path modulo = fs::path(PONTREK_PROGRAMA).parent_path() / "pontrek2024_ventanas.so";
@@ -125,7 +135,7 @@ TEST_F(ModuloVentanas, AnImageThatCannotBeMadeWithoutTheModuleIsAMessageAndTheSt
         if (c.con_modulo) enlaza(modulo);
         std::string error;
         EXPECT_EQ(corre(carpeta / "pontrek2024", modelo, guion("image 0 " + png.string() + "\n"), "", error),
-                  store::kSalidaCorrecta)
+                  c.imagen ? store::kSalidaCorrecta : store::kSalidaLectura)
             << error;
         EXPECT_EQ(fs::exists(png), c.imagen);
         EXPECT_TRUE(fs::exists(en_raiz(u8"Resultados") / "PORTICO.rst"));
@@ -133,22 +143,26 @@ TEST_F(ModuloVentanas, AnImageThatCannotBeMadeWithoutTheModuleIsAMessageAndTheSt
         EXPECT_EQ(error.find(aviso) != std::string::npos, c.aviso) << error;
         if (c.aviso) {
             EXPECT_NE(error.find("pontrek2024_ventanas.so"), std::string::npos) << error;
+            EXPECT_TRUE(nombra_no_escrito(error, png)) << error;
         }
     }
 }
 
 // The same image asked for where no OpenGL driver can be had (the EGL vendor list names no file): the run
-// says so and ends with status 0, its listing written, as the run without the module does. Before, the
-// failed context was an error of the kit and the run ended with status 2.
-TEST_F(ModuloVentanas, AnImageWithoutAnOpenGlDriverIsAMessageAndTheStatusStays) {
+// says so, names the image not written with that reason and ends with status 3, its listing written, as
+// the run without the module does. Before, it ended with status 0 (and earlier, the failed context was an
+// error of the kit and the run ended with status 2).
+TEST_F(ModuloVentanas, AnImageWithoutAnOpenGlDriverEndsWithStatus3) {
     const fs::path modelo = copia_modelo("portico.ptk");
     const fs::path png = en_raiz(u8"Resultados") / "marco.png";
     std::string error;
     EXPECT_EQ(corre(PONTREK_PROGRAMA, modelo, guion("image 0 " + png.string() + "\n"),
                     "__EGL_VENDOR_LIBRARY_FILENAMES=" + (carpeta_.ruta() / "ninguno.json").string(), error),
-              store::kSalidaCorrecta)
+              store::kSalidaLectura)
         << error;
     EXPECT_NE(error.find("OpenGL no disponible: "), std::string::npos) << error;
+    EXPECT_TRUE(nombra_no_escrito(error, png)) << error;
+    EXPECT_FALSE(fs::exists(png));
     EXPECT_TRUE(fs::exists(en_raiz(u8"Resultados") / "PORTICO.rst"));
 }
 

@@ -1,7 +1,7 @@
 // tests/app/simultaneas_test.cpp: the program run as child processes, as a user runs it from a shell. Two
-// runs at once on models of different names (two panel analyses, two shape designs) give what each gives
-// alone; a run ended by SIGTERM or SIGINT during an analysis or a genetic run leaves no job file and no lock
-// file, and no output that looks whole.
+// runs at once on models of different names (two panel analyses, two shape designs), and twelve analyses
+// started at once, give what each gives alone; a run ended by SIGTERM or SIGINT during an analysis or a
+// genetic run leaves no job file and no lock file, and no output that looks whole.
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -196,6 +196,42 @@ TEST_F(Simultaneas, TwoAnalysesAtOnceListWhatEachListsAlone) {
     EXPECT_TRUE(sin_horas(prueba::lee_lineas(listado_b)) == solo_b);
     EXPECT_TRUE(contenido(en_raiz(u8"Temporales")).empty());
     EXPECT_TRUE(cerrojos().empty());
+}
+
+// Twelve analyses started at once in one installation, each on a panel of its own name, twice over: each
+// run ends with status 0 and lists what its model lists alone, and nothing is left in "Temporales" and no
+// start-up file or lock in "Resultados". Before, every run opened Resultados/PONTREK.rst, .evd, .err and
+// .avs at start-up, before its model named its own files, and the run that had made them deleted them at
+// its load under the others, which then ended with status 3 and a listing cut short.
+TEST_F(Simultaneas, TwelveAnalysesStartedAtOnceListWhatEachListsAlone) {
+    constexpr int kEjecuciones = 12;
+    std::vector<fs::path> modelos, listados;
+    std::vector<std::vector<std::string>> solos;
+    for (int k = 0; k < kEjecuciones; ++k) {
+        const std::string idpr = "PANEL" + std::to_string(k);
+        modelos.push_back(en_raiz(u8"Datos") / (idpr + ".ptk"));
+        listados.push_back(en_raiz(u8"Resultados") / (idpr + ".rst"));
+        prueba::escribe_archivo(modelos.back(), panel(idpr, 4 + k, 3, 10 + k));
+        ASSERT_EQ(corre(modelos.back(), {}, "sola"), 0) << escrito("sola", "err");
+        solos.push_back(sin_horas(prueba::lee_lineas(listados.back())));
+        ASSERT_GT(solos.back().size(), 50U);
+    }
+    for (int vuelta = 0; vuelta < 2; ++vuelta) {
+        SCOPED_TRACE(vuelta);
+        for (const fs::path& listado : listados) fs::remove(listado);
+        std::vector<pid_t> hijos;
+        for (int k = 0; k < kEjecuciones; ++k)
+            hijos.push_back(lanza(modelos[k], {}, "a" + std::to_string(k)));
+        for (int k = 0; k < kEjecuciones; ++k) {
+            SCOPED_TRACE(k);
+            EXPECT_EQ(espera(hijos[k]), 0) << escrito("a" + std::to_string(k), "err");
+            EXPECT_TRUE(sin_horas(prueba::lee_lineas(listados[k])) == solos[k]);
+        }
+        EXPECT_TRUE(contenido(en_raiz(u8"Temporales")).empty());
+        EXPECT_TRUE(cerrojos().empty());
+        for (const char* extension : {".rst", ".evd", ".err", ".avs"})
+            EXPECT_FALSE(fs::exists(en_raiz(u8"Resultados") / ("PONTREK" + std::string(extension))));
+    }
 }
 
 // The shape design's mesh file lies in the run's own folder of job files, never in a folder other runs

@@ -253,6 +253,12 @@ TEST_F(LPROPE, ErroresDeLinea) {
          {"Memoria insuficiente en Lectura de datos,", "para almacenar 1001 propiedades de elementos",
           "máximo número de propiedades admisible 1000"}},
         {"13 Beta 45", "2 IPE IPE200 45", {std::string(msj::kBetaNoValido)}},
+        // a number past the reader's range is named as written (before: read as 0, refused later as an
+        // area that is not positive)
+        {"14 área fuera de rango", "2 1e308", {"** ERROR ** Dato fuera de rango en el campo 2: 1e308"}},
+        {"15 inercia fuera de rango",
+         "2 1 1 1 1 1 2e400",
+         {"** ERROR ** Dato fuera de rango en el campo 7: 2e400"}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.id);

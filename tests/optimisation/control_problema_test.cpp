@@ -1,5 +1,6 @@
 // The problem-control block: a table of model files -> the fields of ControlProblema, the working mode,
-// the state word, the messages shown (several invalid fields reported in one load) and the unit labels.
+// the state word, the messages shown (several invalid fields reported in one load, each naming its
+// keyword and its line) and the unit labels.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -25,29 +26,37 @@ struct Esperado {
 
 const Lineas kSinControl = {"No hay instrucción *CONTROL DEL PROBLEMA"};
 
-Lineas ejecucion_no_valida(const std::string& tipej8) {
-    return {"** ERROR ** en PARÁMETROS DE CONTROL", "            Tipo de ejecución: " + tipej8 + " no válida",
+// The last line of each refusal: the block's line that gave the setting, as read.
+std::string linea(const std::string& texto) { return "Línea: " + texto; }
+
+Lineas ejecucion_no_valida(const std::string& tipej8, const std::string& texto) {
+    return {"** ERROR ** en PARÁMETROS DE CONTROL",
+            "            Tipo de ejecución (TIPEJ): " + tipej8 + " no válida",
             "            Tipo válido para análisis: AMEF",
             "            Tipos válidos para optimización: OPTIM, OPTCON, TEST, VDISC, VINT",
-            "                                             OPTIMI, VDISCI, OPT_AG, OPT_ISO"};
+            "                                             OPTIMI, VDISCI, OPT_AG, OPT_ISO",
+            linea(texto)};
 }
-Lineas estructura_no_valida(const std::string& tipest8) {
-    return {"** ERROR ** Tipo de estructura: " + tipest8 + " no válido",
+Lineas estructura_no_valida(const std::string& tipest8, const std::string& texto) {
+    return {"** ERROR ** Tipo de estructura (TIPEST): " + tipest8 + " no válido",
             "            Tipos válidos: EP_NA_XY EP_NA_XZ EP_NA_YZ",
             "                           EP_NR_XY EP_NR_XZ EP_NR_YZ",
             "                           EM_NR_XY EM_NR_XZ EM_NR_YZ",
             "                           EE_NA    EE_NR",
-            "                           EP_EF_XY"};
+            "                           EP_EF_XY",
+            linea(texto)};
 }
-Lineas programa_no_valido(const std::string& paef4) {
-    return {"** ERROR ** Programa de análisis: " + paef4 + " no válido", "            Programa válido: KORV"};
+Lineas programa_no_valido(const std::string& paef4, const std::string& texto) {
+    return {"** ERROR ** Programa de análisis (PAEF): " + paef4 + " no válido",
+            "            Programa válido: KORV", linea(texto)};
 }
-Lineas sistema_no_valido(const std::string& sisuni4) {
-    return {"Sistema de unidades: " + sisuni4 + " no válido", "Sistemas válidos: SI mkp cmkp mt mkN US-B"};
+Lineas sistema_no_valido(const std::string& sisuni4, const std::string& texto) {
+    return {"Sistema de unidades (SISUNI): " + sisuni4 + " no válido",
+            "Sistemas válidos: SI mkp cmkp mt mkN US-B", linea(texto)};
 }
-Lineas optimizacion_no_valida(const std::string& tipp4) {
-    return {"** ERROR ** Tipo de optimización: " + tipp4 + " no válido",
-            "            Tipos válidos: PROP (propiedades), DOF (diseño de forma)"};
+Lineas optimizacion_no_valida(const std::string& tipp4, const std::string& texto) {
+    return {"** ERROR ** Tipo de optimización (TIPP_OPT): " + tipp4 + " no válido",
+            "            Tipos válidos: PROP (propiedades), DOF (diseño de forma)", linea(texto)};
 }
 Lineas junta(std::initializer_list<Lineas> partes) {
     Lineas r;
@@ -103,25 +112,28 @@ TEST_F(LecParamsCP, BloquesDeControl) {
         {"VDISC_RU aceptado", modelo({" TIPEJ = VDISC_RU"}), {.tipej = "VDISC_RU", .modo = "DISE"}},
         {"ejecucion en minusculas",
          modelo({" TIPEJ = amef"}),
-         {.estado = 1, .avisos = ejecucion_no_valida("amef    ")}},
+         {.estado = 1, .avisos = ejecucion_no_valida("amef    ", " TIPEJ = amef")}},
         {"diseno de forma", modelo({" TIPP_OPT = DOF"}), {.tipp = "DOF"}},
         {"diseno de forma en minusculas",
          modelo({" TIPP_OPT = dof"}),
-         {.tipp = "dof", .estado = 1, .avisos = optimizacion_no_valida("dof ")}},
+         {.tipp = "dof", .estado = 1, .avisos = optimizacion_no_valida("dof ", " TIPP_OPT = dof")}},
         {"tipo de optimizacion desconocido",
          modelo({" TIPP_OPT = SECC"}),
-         {.tipp = "SECC", .estado = 1, .avisos = optimizacion_no_valida("SECC")}},
+         {.tipp = "SECC", .estado = 1, .avisos = optimizacion_no_valida("SECC", " TIPP_OPT = SECC")}},
         {"EE_NA aceptado", modelo({" TIPEST = EE_NA"}), {.tipest = "EE_NA"}},
         {"EE_NR con una letra mas",
          modelo({" TIPEST = EE_NRX"}),
-         {.tipest = "EE_NRX", .estado = 1, .avisos = estructura_no_valida("EE_NRX  ")}},
+         {.tipest = "EE_NRX", .estado = 1, .avisos = estructura_no_valida("EE_NRX  ", " TIPEST = EE_NRX")}},
         {"mmkN aceptado", modelo({" SISUNI = mmkN"}), {.sisuni = "mmkN", .momento = "kN*mm"}},
         {"cmkN rechazado",
          modelo({" SISUNI = cmkN"}),
-         {.sisuni = "cmkN", .estado = 1, .momento = "kN*m", .avisos = sistema_no_valido("cmkN")}},
+         {.sisuni = "cmkN",
+          .estado = 1,
+          .momento = "kN*m",
+          .avisos = sistema_no_valido("cmkN", " SISUNI = cmkN")}},
         {"programa en minusculas",
          modelo({" PAEF = korv"}),
-         {.paef = "korv", .estado = 1, .avisos = programa_no_valido("korv")}},
+         {.paef = "korv", .estado = 1, .avisos = programa_no_valido("korv", " PAEF = korv")}},
         {"cuatro errores en una carga",
          modelo({" TIPEJ = OPTIMA  TIPEST = EP", " PAEF = ANSY  SISUNI = cgs"}),
          {.tipej = "OPTIMA",
@@ -131,8 +143,10 @@ TEST_F(LecParamsCP, BloquesDeControl) {
           .modo = "DISE",
           .estado = 1,
           .momento = "kN*m",
-          .avisos = junta({ejecucion_no_valida("OPTIMA  "), estructura_no_valida("EP      "),
-                           programa_no_valido("ANSY"), sistema_no_valido("cgs ")})}},
+          .avisos = junta({ejecucion_no_valida("OPTIMA  ", " TIPEJ = OPTIMA  TIPEST = EP"),
+                           estructura_no_valida("EP      ", " TIPEJ = OPTIMA  TIPEST = EP"),
+                           programa_no_valido("ANSY", " PAEF = ANSY  SISUNI = cgs"),
+                           sistema_no_valido("cgs ", " PAEF = ANSY  SISUNI = cgs")})}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.id);
@@ -178,8 +192,8 @@ TEST_F(LecParamsCP, VentanaDeMensajes) {
     store::ganchos.EscribeVentanaAvisos = [&](std::string_view t) { ventana += std::string(t) + "|"; };
     prueba::carga_modelo(carpeta_, modelo({" TIPEJ = X  TIPEST = Y  PAEF = Z  SISUNI = W"}));
     problema::LecParamsCP();
-    EXPECT_NE(ventana.find("Tipo de ejecución: X"), std::string::npos);
-    EXPECT_NE(ventana.find("Programa de análisis: Z"), std::string::npos);
+    EXPECT_NE(ventana.find("Tipo de ejecución (TIPEJ): X"), std::string::npos);
+    EXPECT_NE(ventana.find("Programa de análisis (PAEF): Z"), std::string::npos);
     EXPECT_EQ(ventana.find("Tipo de estructura"), std::string::npos);
     EXPECT_EQ(ventana.find("Sistema de unidades"), std::string::npos);
 }

@@ -4,6 +4,7 @@
 #include "platform/os/os.h"
 
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -18,7 +19,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
-#include <functional>
+#include <iostream>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -26,7 +27,6 @@
 
 #include "platform/os/bloque_paginas.h"
 #include "platform/os/cerrojo.h"
-#include "tests/support/hijo_en_espera.h"
 #include "tests/support/soporte.h"
 
 namespace {
@@ -445,50 +445,135 @@ TEST(cerrojo, OnlyTheProcessThatHoldsTheLockDeletesItOnASignal) {
     EXPECT_EQ(WEXITSTATUS(estado), 0);
 }
 
+// A run in a child process: it names its own folder in `madre` (showing the process number `numero`, or
+// its own when 0; in a process namespace of its own when `espacio_propio`, where it is process 1), writes a
+// job file in it, sends the folder's path on a pipe and waits until its pipe of orders gives a byte.
+struct Corrida {
+    pid_t pid = -1;
+    int ordenes = -1;
+    fs::path carpeta;
+};
+Corrida arranca_corrida(const std::string& madre, long numero, bool espacio_propio) {
+    std::array<int, 2> hecho{}, ordenes{};
+    EXPECT_EQ(pipe(hecho.data()), 0);
+    EXPECT_EQ(pipe(ordenes.data()), 0);
+    const pid_t hijo = fork();
+    if (hijo == 0) {
+        close(hecho[0]);
+        close(ordenes[1]);
+        if (espacio_propio) {
+            if (unshare(CLONE_NEWPID) != 0) _exit(90);
+            const pid_t primero = fork();  // process 1 of the new namespace
+            if (primero != 0) {
+                int estado = 0;
+                waitpid(primero, &estado, 0);
+                _exit(WIFEXITED(estado) ? WEXITSTATUS(estado) : 91);
+            }
+        }
+        const std::string propia =
+            numero == 0 ? os::carpeta_propia(madre) : os::carpeta_propia(madre, numero);
+        std::ofstream(propia + "TOEFIERI.") << "matrices " << getpid();
+        static_cast<void>(write(hecho[1], propia.data(), propia.size()));
+        close(hecho[1]);
+        char c = 0;
+        static_cast<void>(read(ordenes[0], &c, 1));
+        os::suelta_carpeta_propia();
+        _exit(0);
+    }
+    close(hecho[1]);
+    close(ordenes[0]);
+    std::string ruta(4096, '\0');
+    const ssize_t n = read(hecho[0], ruta.data(), ruta.size());
+    ruta.resize(n > 0 ? static_cast<std::size_t>(n) : 0);
+    if (ruta.ends_with('/')) ruta.pop_back();
+    close(hecho[0]);
+    return Corrida{hijo, ordenes[1], fs::path(ruta)};
+}
+
+// A run let go: its pipe of orders gives a byte; its exit status.
+int termina_corrida(const Corrida& c) {
+    const char uno = 1;
+    static_cast<void>(write(c.ordenes, &uno, 1));
+    close(c.ordenes);
+    int estado = 0;
+    waitpid(c.pid, &estado, 0);
+    return WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
+}
+
 // A run killed by SIGKILL leaves its own folder of job files behind; the next run that names its own
-// folder removes it, and leaves alone the folder of a run still alive, a folder named by a live process
-// that holds no lock (process 1), and folders not named by a process number.
+// folder removes it, and leaves alone the folder of a run still alive and folders its runs did not make
+// (named by a process number or not).
 TEST(carpeta_propia, RemovesTheFoldersOfEndedRunsOnly) {
     prueba::reinicia_todo();
     const prueba::CarpetaTemporal carpeta;
     const std::string madre = carpeta.ruta().string() + "/Temporales/";
-    // A run that makes its folder and a job file in it, says so on its pipe, then waits (for ever, or
-    // until its pipe of orders gives a byte).
-    const auto arranca = [&]() {
-        return prueba::arranca_hijo_en_espera([&](const std::function<void()>& listo) {
-            const std::string propia = os::carpeta_propia(madre);
-            std::ofstream(propia + "TOEFIERI.") << "matrices";
-            listo();
-            os::suelta_carpeta_propia();
-        });
-    };
-    const prueba::HijoEnEspera muerta = arranca();
-    const prueba::HijoEnEspera viva = arranca();
+    const Corrida muerta = arranca_corrida(madre, 0, false);
+    const Corrida viva = arranca_corrida(madre, 0, false);
     ASSERT_GT(muerta.pid, 0);
     ASSERT_GT(viva.pid, 0);
     ASSERT_EQ(kill(muerta.pid, SIGKILL), 0);
     int estado = 0;
     ASSERT_EQ(waitpid(muerta.pid, &estado, 0), muerta.pid);
-    const fs::path de_muerta = fs::path(madre) / std::to_string(muerta.pid);
-    const fs::path de_viva = fs::path(madre) / std::to_string(viva.pid);
-    ASSERT_TRUE(fs::exists(de_muerta / "TOEFIERI.")) << "the killed run left its folder";
+    close(muerta.ordenes);
+    ASSERT_TRUE(fs::exists(muerta.carpeta / "TOEFIERI.")) << "the killed run left its folder";
     fs::create_directories(fs::path(madre) / "1");
     fs::create_directories(fs::path(madre) / "otra");
     const std::string propia = os::carpeta_propia(madre);
-    EXPECT_EQ(propia, madre + std::to_string(getpid()) + "/");
+    EXPECT_TRUE(propia.starts_with(madre + std::to_string(getpid()) + "-")) << propia;
     EXPECT_TRUE(fs::is_directory(propia));
-    EXPECT_FALSE(fs::exists(de_muerta));
-    EXPECT_TRUE(fs::exists(de_viva / "TOEFIERI."));
+    EXPECT_FALSE(fs::exists(muerta.carpeta));
+    EXPECT_TRUE(fs::exists(viva.carpeta / "TOEFIERI."));
     EXPECT_TRUE(fs::exists(fs::path(madre) / "1"));
     EXPECT_TRUE(fs::exists(fs::path(madre) / "otra"));
     os::suelta_carpeta_propia();
     EXPECT_FALSE(fs::exists(propia));
-    const char c = 1;
-    EXPECT_EQ(write(viva.ordenes, &c, 1), 1);
-    close(viva.ordenes);
-    close(muerta.ordenes);
-    ASSERT_EQ(waitpid(viva.pid, &estado, 0), viva.pid);
-    EXPECT_FALSE(fs::exists(de_viva)) << "a run ended in order removes its own folder";
+    EXPECT_EQ(termina_corrida(viva), 0);
+    EXPECT_FALSE(fs::exists(viva.carpeta)) << "a run ended in order removes its own folder";
+}
+
+// Runs that see the same process number (two containers' runs are each process 1) have folders of their
+// own: two live runs and a third named after them each keep their job file. Once in process namespaces of
+// their own (where the test runs as root, which may make them), once with the number given to the
+// folder's naming, where the first run is killed before the third is named: the third removes the killed
+// run's folder, never the live one's, and keeps its own. Before, every run of number 1 used
+// Temporales/1/, and each new one removed the folder of the one before.
+TEST(carpeta_propia, RunsOfOneProcessNumberNeverShareAFolder) {
+    for (const bool espacio_propio : {true, false}) {
+        SCOPED_TRACE(espacio_propio ? "process namespaces" : "number given");
+        if (espacio_propio && geteuid() != 0) {
+            std::cout << "[ SKIPPED  ] process namespaces: only root may make them\n";
+            continue;
+        }
+        prueba::reinicia_todo();
+        const prueba::CarpetaTemporal carpeta;
+        const std::string madre = carpeta.ruta().string() + "/Temporales/";
+        const long numero = espacio_propio ? 0 : 1;
+        const Corrida a = arranca_corrida(madre, numero, espacio_propio);
+        const Corrida b = arranca_corrida(madre, numero, espacio_propio);
+        ASSERT_TRUE(a.carpeta.filename().string().starts_with("1")) << a.carpeta;
+        ASSERT_TRUE(b.carpeta.filename().string().starts_with("1")) << b.carpeta;
+        EXPECT_NE(a.carpeta, b.carpeta);
+        EXPECT_TRUE(fs::exists(a.carpeta / "TOEFIERI."));
+        EXPECT_TRUE(fs::exists(b.carpeta / "TOEFIERI."));
+        if (!espacio_propio) {
+            ASSERT_EQ(kill(a.pid, SIGKILL), 0);
+            ASSERT_EQ(waitpid(a.pid, nullptr, 0), a.pid);
+        }
+        const Corrida c = arranca_corrida(madre, numero, espacio_propio);
+        EXPECT_NE(c.carpeta, a.carpeta);
+        EXPECT_NE(c.carpeta, b.carpeta);
+        EXPECT_TRUE(fs::exists(c.carpeta / "TOEFIERI."));
+        EXPECT_TRUE(fs::exists(b.carpeta / "TOEFIERI."));
+        EXPECT_EQ(fs::exists(a.carpeta), espacio_propio) << "only a killed run's folder is removed";
+        if (espacio_propio) {
+            EXPECT_EQ(termina_corrida(a), 0);
+        } else {
+            close(a.ordenes);
+        }
+        EXPECT_EQ(termina_corrida(b), 0);
+        EXPECT_EQ(termina_corrida(c), 0);
+        EXPECT_TRUE(fs::is_empty(madre));
+    }
 }
 
 }  // namespace
