@@ -682,6 +682,11 @@ inline constexpr std::string_view kColumnasPerfiles = "kpg  kpd        Perfil   
 // evolution file: 36 "*", kRoundUp, 36 "*", then the dump of EPRE. ATENCION_NoA kMaximoPasadas (five passes).
 inline constexpr std::string_view kDiscretizacionIter = "Discretización de perfiles, iter_d = ";
 inline constexpr std::string_view kRoundUp = "Discretización de Perfiles (RoundUp)";
+// The search around the discrete solution, status-bar panel 3 before each trial design: kBusquedaDiscreta +
+// round (I4) + kPropiedadBusqueda + kpd (I4) + "/" + npd (I4) + kFobjBusqueda + the objective (F15.6).
+inline constexpr std::string_view kBusquedaDiscreta = "Búsqueda discreta: ronda ";
+inline constexpr std::string_view kPropiedadBusqueda = ", propiedad ";
+inline constexpr std::string_view kFobjBusqueda = ", Fobj =";
 inline constexpr std::string_view kMaximoPasadas = "Número máximo (5) de iteraciones de discretización.";
 // EVDISC, evolution file and listing, list-directed: kPosibleSolucion, kRayaSolucion; kViolaRestricciones
 // before each repair by resizing. The pass report on the listing (D-forms of 14 columns).
@@ -998,9 +1003,12 @@ void MREDIM(int evalua_primero, int redibuja_cada, int redibuja_mejor);
 // --- perfiles_discretos.cpp: the discrete profile design ---
 // The continuous optimisation a discrete profile design starts from (`primera`: the first evaluation, the
 // aids, then the method) and runs again after each pass (`otra`: the method alone). The optimisers, which
-// are built on this folder, hand theirs.
+// are built on this folder, hand theirs, and their progress dialog (`progreso`: paso 0 opens it, 1..pasos
+// shows the step and the objective, above pasos closes it), which gives a stop asked meanwhile back in the
+// state word; empty, the search around the discrete solution shows only the status bar.
 struct OptimizacionContinua {
     std::function<void()> primera, otra;
+    std::function<void(int paso, int pasos, double objetivo)> progreso;
 };
 // MVDISC = Modulo de Variables DISCretas: modo 0 iterative discrete design, 1 one-shot rounding up
 // (ERRIRR "MVDISC", "MPERFI", "EVDISC").

@@ -37,6 +37,7 @@ namespace msj = mensaje_heuristicos;
 constexpr int kPasadasMaximas = 5;   // discretisation passes of an iterative run
 constexpr int kConsola = 6;          // the standard-output unit
 constexpr double kMayorArea = 1e30;  // above every profile: the profile next below it is a range's largest
+constexpr int kPanelBusqueda = 3;  // status-bar panel of the search's progress, the optimisers' iteration one
 
 // The work arrays of a run and their element kinds.
 constexpr std::array<std::pair<const store::Nombre*, std::string_view>, 8> kTrabajo = {
@@ -57,7 +58,8 @@ struct Pasada {
     std::vector<std::int32_t> INDPD, NUMDIS;
     std::vector<store::Texto<8>> GAMAD;
     std::vector<store::Texto<12>> COND;
-    std::span<const double> cotas;  // DMIN as the user gave it, before any pass raised it
+    std::span<const double> cotas;                   // DMIN as the user gave it, before any pass raised it
+    std::function<void(int, int, double)> progreso;  // the optimisers' progress dialog (may be empty)
 };
 
 template <typename T>
@@ -129,12 +131,27 @@ int evalua_catalogo(double& f, bool& cumple) {
     return 0;
 }
 
+// The progress of the search before the trial design of property kpd in round `ronda`, `f` the objective of
+// the design the trial starts from: the status bar and the progress dialog, which gives back a stop the user
+// asked (one the evaluations since may have cleared from the state word). 1 when the search must stop
+// (IESTADO).
+int ensayo(const Pasada& p, int ronda, int kpd, double f) {
+    store::EscBarraEstado(kPanelBusqueda, "TEXTO",
+                          std::string(msj::kBusquedaDiscreta) + fileio::edita_i(ronda, 4) +
+                              std::string(msj::kPropiedadBusqueda) + fileio::edita_i(kpd, 4) + "/" +
+                              fileio::edita_i(p.npd, 4) + std::string(msj::kFobjBusqueda) +
+                              fileio::edita_f(f, 15, 6),
+                          0);
+    if (p.progreso) p.progreso(kpd, p.npd, f);
+    return store::estado_general.IESTADO != 0 ? 1 : 0;
+}
+
 // The greedy sweeps of the search around the delivered solution: each property but `fija` (0: none) tried one
 // profile lower, down to the first profile of its range (`primero`) and never below the lower bound the user
 // gave its variable, and kept there when the design stays feasible and its objective `f` falls; the sweeps
-// repeat until none does. `f` is the objective of the feasible design VDIS holds, in and out. 1 after a
-// failed evaluation or ERRIRR "EVDISC".
-int baja(const Pasada& p, std::span<const double> primero, int fija, double& f) {
+// repeat until none does. `f` is the objective of the feasible design VDIS holds, in and out; `ronda` the
+// round of the search shown with each trial. 1 after a failed evaluation, a stop or ERRIRR "EVDISC".
+int baja(const Pasada& p, std::span<const double> primero, int fija, int ronda, double& f) {
     for (bool mejora = true; mejora;) {
         mejora = false;
         for (int kpd = 1; kpd <= p.npd; ++kpd) {
@@ -145,6 +162,7 @@ int baja(const Pasada& p, std::span<const double> primero, int fija, double& f) 
             double abajo = 0.0;
             if (perfil(p, kpd, "PINF", 0.999999 * actual, abajo) != 0) return irrecuperable("EVDISC");
             if (abajo < 0.999999 * p.cotas[static_cast<std::size_t>(X - 1)]) continue;
+            if (ensayo(p, ronda, kpd, f) != 0) return 1;
             vdis(X) = abajo;
             double f_abajo = 0.0;
             bool cumple = false;
@@ -169,8 +187,11 @@ int baja(const Pasada& p, std::span<const double> primero, int fija, double& f) 
 // profile higher, within the upper bound of its variable, with the others lowered as far as they go, and
 // that exchange is kept when the objective falls, after which the lowering sweeps again; until no exchange
 // lightens the design. The passes have raised DMIN to the fixed profiles, so the lower bounds are the ones
-// kept from before them; DMIN follows every kept profile; the delivered design is evaluated last. 1 after a
-// failed evaluation or ERRIRR "EVDISC".
+// kept from before them; DMIN follows every kept profile; the delivered design is evaluated last. A round
+// costs up to about npd^2 analyses: its progress is shown before each trial design (the round, the property
+// and the objective of the best design so far), and a stop the user asks ends the search there, the state
+// word set, with the best design so far in VDIS but not evaluated again. 1 after a failed evaluation, a stop
+// or ERRIRR "EVDISC".
 int desciende(const Pasada& p) {
     std::vector<double> primero(static_cast<std::size_t>(p.npd)), ultimo(primero.size());
     for (int kpd = 1; kpd <= p.npd; ++kpd) {
@@ -182,9 +203,24 @@ int desciende(const Pasada& p) {
     double f = 0.0;
     bool cumple = false;
     if (evalua_catalogo(f, cumple) != 0) return 1;
-    if (cumple && baja(p, primero, 0, f) != 0) return 1;
+    // the progress dialog open while the search lasts, closed on every way out
+    struct Dialogo {
+        const Pasada& p;
+        const double& f;
+        explicit Dialogo(const Pasada& pasada, const double& objetivo) : p(pasada), f(objetivo) {
+            if (p.progreso) p.progreso(0, p.npd, f);
+        }
+        ~Dialogo() {
+            if (p.progreso) p.progreso(p.npd + 1, p.npd, f);
+        }
+        Dialogo(const Dialogo&) = delete;
+        Dialogo& operator=(const Dialogo&) = delete;
+    };
+    const Dialogo dialogo(p, f);
+    int ronda = 1;
+    if (cumple && baja(p, primero, 0, ronda, f) != 0) return 1;
     std::vector<double> antes(primero.size());
-    for (bool mejora = cumple; mejora;) {
+    for (bool mejora = cumple; mejora; ++ronda) {
         mejora = false;
         for (int kpd = 1; kpd <= p.npd; ++kpd) {
             const auto k = static_cast<std::size_t>(kpd - 1);
@@ -194,14 +230,15 @@ int desciende(const Pasada& p) {
             double arriba = 0.0;
             if (perfil(p, kpd, "PSUP", 1.000001 * actual, arriba) != 0) return irrecuperable("EVDISC");
             if (arriba > 1.000001 * dmax(X)) continue;
+            if (ensayo(p, ronda, kpd, f) != 0) return 1;
             for (std::size_t j = 0; j < antes.size(); ++j) antes[j] = vdis(p.variable[j]);
             vdis(X) = arriba;
             double f_cambio = 0.0;
             if (evalua_catalogo(f_cambio, cumple) != 0) return 1;
-            if (cumple && baja(p, primero, kpd, f_cambio) != 0) return 1;
+            if (cumple && baja(p, primero, kpd, ronda, f_cambio) != 0) return 1;
             if (cumple && f_cambio < f) {
                 f = f_cambio;
-                if (baja(p, primero, 0, f) != 0) return 1;
+                if (baja(p, primero, 0, ronda, f) != 0) return 1;
                 mejora = true;
             } else {
                 for (std::size_t j = 0; j < antes.size(); ++j) vdis(p.variable[j]) = antes[j];
@@ -360,9 +397,10 @@ void EVDISC(Pasada& p, std::int32_t& encontrada) {
 }
 
 // MPERFI = Modulo de PERFIles: the arrays of a pass gathered (the continuous optimum kept in the first
-// pass) and EVDISC run; `cotas` the user's DMIN. 1 after ERRIRR "MPERFI" (an array missing or a copy
-// refused) or a failed pass.
-int MPERFI(std::int32_t& encontrada, std::span<const double> cotas) {
+// pass) and EVDISC run; `cotas` the user's DMIN, `progreso` the optimisers' progress dialog. 1 after ERRIRR
+// "MPERFI" (an array missing or a copy refused), a failed or a stopped pass.
+int MPERFI(std::int32_t& encontrada, std::span<const double> cotas,
+           const std::function<void(int, int, double)>& progreso) {
     for (const std::string_view n :
          {std::string_view(catalogues::kVariablesDiseno), std::string_view(design::kMinimosDiseno),
           std::string_view(design::kMaximosDiseno), std::string_view(kDerivadasObjetivo),
@@ -385,6 +423,7 @@ int MPERFI(std::int32_t& encontrada, std::span<const double> cotas) {
     for (const std::int32_t X : p.variable)
         if (X < 1 || X > p.nvd || static_cast<std::size_t>(X) > cotas.size()) return irrecuperable("MPERFI");
     p.cotas = cotas;
+    p.progreso = progreso;
     p.SOLDI = copia<double>(kPerfilInferior);
     p.SOLDS = copia<double>(kPerfilSuperior);
     p.VINC = copia<double>(kIncrementoEstimado);
@@ -415,8 +454,8 @@ struct AjustesSR {
 };
 
 // The iterative mode, steps 4.2 to 4.7: the passes until a possible discrete solution, the continuous
-// problem optimised again (`otra`) after each; `cotas` the user's DMIN.
-void pasadas(const std::function<void()>& otra, std::span<const double> cotas) {
+// problem optimised again (`continua.otra`) after each; `cotas` the user's DMIN.
+void pasadas(const OptimizacionContinua& continua, std::span<const double> cotas) {
     const std::int32_t& iestado = store::estado_general.IESTADO;
     int lineas = 0;
     if (store::ficheros.IUSAL > 0) store::CABPAG(store::ficheros.IUSAL, lineas, 0);
@@ -434,8 +473,8 @@ void pasadas(const std::function<void()>& otra, std::span<const double> cotas) {
         static_cast<void>(checks::Inf_Pandeo(0, "A_IM", ires, d, alfa));
         if (redibuja_etiquetado("DISC", "MVDISC") != 0) return;
         std::int32_t encontrada = 0;
-        if (MPERFI(encontrada, cotas) != 0 || encontrada == 1) return;
-        otra();
+        if (MPERFI(encontrada, cotas, continua.progreso) != 0 || encontrada == 1) return;
+        continua.otra();
         if (iestado != 0) return;
         if (iterdis >= kPasadasMaximas) {
             store::AVISOS("ATENCION_NoA", msj::kMaximoPasadas);
@@ -474,13 +513,16 @@ std::vector<int> orden_redondeo(std::span<const double> VINC, std::span<std::int
 // MVDISC = Modulo de Variables DISCretas: the discrete profile design.
 //   modo     [in] 0 iterative (execution type "VDISC"), 1 one-shot rounding up ("VDISC_RU"), whose rounded
 //            design is then evaluated (FOBJ, and REST on every restriction to consider: IFOB, IRES)
-//   continua [in] the continuous optimisation: `primera` before the passes, `otra` after each pass
+//   continua [in] the continuous optimisation: `primera` before the passes, `otra` after each pass;
+//            `progreso` shows the search around the discrete solution
 // Store:   see the file header; the work arrays are created zero-filled and deleted on every way out; an
 //          iterative run sets NITSR0, NITSR1 to 0 and SRDISC false while it lasts and puts them back.
 // Blocks:  ContadoresOptim.diseno_discreto (the pass, shown in the footer); IESTADO: a failed continuous
-//          optimisation, redraw or pass ends the run; five passes without a possible discrete solution end
-//          it with "Número máximo (5) de iteraciones de discretización." (ATENCION_NoA) and the state word 1;
-//          ERRIRR "MVDISC" (ICPD or NPD missing, a work array that cannot be made or deleted, the dump).
+//          optimisation, redraw or pass ends the run, and so does a stop asked during the search around
+//          the discrete solution (between its trial designs); five passes without a possible discrete
+//          solution end it with "Número máximo (5) de iteraciones de discretización." (ATENCION_NoA) and the
+//          state word 1; ERRIRR "MVDISC" (ICPD or NPD missing, a work array that cannot be made or deleted,
+//          the dump).
 // Notes:   at the end of an iterative run with a solution DISCP is true and PROPD 2: the model keeps its
 //          catalogue profiles; DMIN of the fixed properties keeps its catalogue value.
 void MVDISC(int modo, const OptimizacionContinua& continua) {
@@ -547,7 +589,7 @@ void MVDISC(int modo, const OptimizacionContinua& continua) {
             store::ERRIRR("MVDISC");
             return termina();
         }
-        pasadas(continua.otra, cotas);
+        pasadas(continua, cotas);
         if (iestado != 0) return termina();
     }
     if (redibuja_etiquetado("RFVD", "MVDISC") != 0) return termina();

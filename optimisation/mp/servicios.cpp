@@ -12,6 +12,8 @@ namespace mp {
 
 namespace {
 
+constexpr std::string_view kEtiquetaBusqueda = "Fobj:   ";  // the label of the discrete search's progress
+
 ServiciosMP iniciales() {
     ServiciosMP s;
     s.dia_Progreso = [](int, int, float, float, std::string_view) {};
@@ -20,7 +22,12 @@ ServiciosMP iniciales() {
     };
     s.M_ESCD = control::M_ESCD;
     s.MREDIM = control::MREDIM;
-    s.MVDISC = [](int modo) { control::MVDISC(modo, {MPCONTI, MPCONTI_PM}); };
+    s.MVDISC = [](int modo) {
+        control::MVDISC(modo, {MPCONTI, MPCONTI_PM, [](int paso, int pasos, double f) {
+                                   servicios_mp.dia_Progreso(paso, pasos, static_cast<float>(f),
+                                                             static_cast<float>(f), kEtiquetaBusqueda);
+                               }});
+    };
     s.MP_StressRatio = control::MP_StressRatio;
     s.mp_EscalV = control::mp_EscalV;
     s.MOPT_SR = MOPT_SR;

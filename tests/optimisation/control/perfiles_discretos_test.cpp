@@ -14,6 +14,7 @@
 #include "optimisation/control/control.h"
 #include "optimisation/mp/mp.h"
 #include "optimisation/problem/problema.h"
+#include "platform/kit/kit.h"
 #include "tests/optimisation/control/celosia_prueba.h"
 
 namespace {
@@ -51,7 +52,7 @@ class MVDISC : public prueba_control::CelosiaCatalogo {
 
 TEST_F(MVDISC, IterativoLlevaCadaBarraAlAngularMasLigero) {
     const std::size_t antes = rst().size();
-    control::MVDISC(0, {mp::MPCONTI, mp::MPCONTI_PM});
+    control::MVDISC(0, {mp::MPCONTI, mp::MPCONTI_PM, {}});
     ASSERT_EQ(store::estado_general.IESTADO, 0) << ::testing::PrintToString(err_ya());
     const auto a = lee<double>(catalogues::kVariablesDiseno);
     EXPECT_NEAR(a[0], area_mas_ligera(2.0), 1e-9);
@@ -88,7 +89,7 @@ TEST_F(MVDISC, IterativoLlevaCadaBarraAlAngularMasLigero) {
 // settings as they were, also during the run. Its result is the rounded design: the volume 500 A1 + 1300 A2
 // of the angles (not the continuous 2690).
 TEST_F(MVDISC, UnaPasadaRedondeaHaciaArriba) {
-    control::MVDISC(1, {mp::MPCONTI, mp::MPCONTI_PM});
+    control::MVDISC(1, {mp::MPCONTI, mp::MPCONTI_PM, {}});
     ASSERT_EQ(store::estado_general.IESTADO, 0) << ::testing::PrintToString(err_ya());
     const auto a = lee<double>(catalogues::kVariablesDiseno);
     EXPECT_NEAR(a[0], area_mas_ligera(2.0), 1e-9);
@@ -200,7 +201,7 @@ void comprueba_optimo(const Enumerado& mejor, const std::array<double, 3>& cotas
 
 TEST_F(TresBarras, IterativoLlegaAlOptimoEnumerado) {
     const Enumerado mejor = optimo_enumerado(kCotasMinimas);
-    control::MVDISC(0, {mp::MPCONTI, mp::MPCONTI_PM});
+    control::MVDISC(0, {mp::MPCONTI, mp::MPCONTI_PM, {}});
     ASSERT_EQ(store::estado_general.IESTADO, 0) << ::testing::PrintToString(err_ya());
     comprueba_optimo(mejor, kCotasMinimas);
 }
@@ -215,7 +216,7 @@ using TresBarrasAcotada = TresBarrasConCotas<kCotaCentral>;
 TEST_F(TresBarrasAcotada, LaBusquedaNoBajaDeLaCotaDelUsuario) {
     const Enumerado mejor = optimo_enumerado(kCotaCentral);
     EXPECT_LT(optimo_enumerado(kCotasMinimas).areas[1], 2.5);  // the bound does cut the search
-    control::MVDISC(0, {mp::MPCONTI, mp::MPCONTI_PM});
+    control::MVDISC(0, {mp::MPCONTI, mp::MPCONTI_PM, {}});
     ASSERT_EQ(store::estado_general.IESTADO, 0) << ::testing::PrintToString(err_ya());
     comprueba_optimo(mejor, kCotaCentral);
     EXPECT_GE(lee<double>(design::kMinimosDiseno)[1], 2.5);
@@ -230,7 +231,7 @@ using TresBarrasEnElPrimerPerfil = TresBarrasConCotas<kCotaPrimerPerfil>;
 TEST_F(TresBarrasEnElPrimerPerfil, UnValorSobreUnPerfilSeQuedaEnEl) {
     ASSERT_EQ(prueba_control::mas_ligero(0.0).area, 1.123);
     const Enumerado mejor = optimo_enumerado(kCotaPrimerPerfil);
-    control::MVDISC(0, {mp::MPCONTI, mp::MPCONTI_PM});
+    control::MVDISC(0, {mp::MPCONTI, mp::MPCONTI_PM, {}});
     ASSERT_EQ(store::estado_general.IESTADO, 0) << ::testing::PrintToString(err_ya());
     comprueba_optimo(mejor, kCotaPrimerPerfil);
     const auto a = lee<double>(catalogues::kVariablesDiseno);
@@ -304,7 +305,7 @@ TEST_F(Abanico, UnaBarraEnElPrimerPerfilSubeSiAliviaALasDemas) {
                 }
     ASSERT_EQ(optimo, (std::array<double, 4>{1.423, 1.737, 1.123, 1.123}));
     const std::size_t antes = rst().size();
-    control::MVDISC(0, {mp::MPCONTI, mp::MPCONTI_PM});
+    control::MVDISC(0, {mp::MPCONTI, mp::MPCONTI_PM, {}});
     ASSERT_EQ(store::estado_general.IESTADO, 0) << ::testing::PrintToString(err_ya());
     // the continuous value of bar 1 sits on the first angle
     const Lineas r = rst_desde(antes);
@@ -317,6 +318,71 @@ TEST_F(Abanico, UnaBarraEnElPrimerPerfilSubeSiAliviaALasDemas) {
     EXPECT_EQ(entregado, optimo);
     EXPECT_NEAR(lee<double>(control::kValorObjetivo)[0], mejor, 1e-6 * mejor);
     EXPECT_EQ(lee<double>(design::kMinimosDiseno), a);
+}
+
+// The search around the discrete solution of the fan, run through the optimisers' services with their
+// progress dialog recorded. A stop the user asks is kept by the frame and given back in the state word (10)
+// by the progress dialog, as the frame's dialog does: an evaluation since may have cleared it. The
+// continuous optimisation shows its iterations in the same dialog (out of its MAXIT, 60); the search's
+// dialog opens with the four properties, shows trials of properties 1 to 4 and closes on the enumerated
+// optimum, the status bar naming the search; a stop asked at the first trial ends the run there, no further
+// analysis made, where the run left alone goes on searching. Before, the search showed nothing and never
+// looked at the stop.
+TEST_F(Abanico, LaBusquedaMuestraSuProgresoYAtiendeLaParada) {
+    struct Llamada {
+        int paso, pasos;
+        float valor;
+    };
+    struct Corrida {
+        std::vector<Llamada> llamadas;
+        int analisis = 0, en_la_parada = -1, estado = 0;
+        std::string barra;
+    };
+    const auto corre = [](bool parar) {
+        Corrida c;
+        bool parada = false;
+        const int inicio = control::estado_procesador.n_analisis;
+        mp::servicios_mp.dia_Progreso = [&](int paso, int pasos, float v1, float, std::string_view) {
+            if (pasos == 4) c.llamadas.push_back({paso, pasos, v1});
+            if (pasos == 4 && paso >= 1 && paso <= pasos && c.en_la_parada < 0) {
+                c.en_la_parada = control::estado_procesador.n_analisis - inicio;
+                c.barra = std::string(store::recorta(kit::sin_pantalla::texto_panel(3)));
+                parada = parar;
+            }
+            if (parada && store::estado_general.IESTADO == 0) store::estado_general.IESTADO = 10;
+        };
+        mp::servicios_mp.MVDISC(0);
+        c.analisis = control::estado_procesador.n_analisis - inicio;
+        c.estado = store::estado_general.IESTADO;
+        mp::reinicia_servicios_mp();
+        return c;
+    };
+    const Corrida libre = corre(false);
+    ASSERT_EQ(libre.estado, 0) << ::testing::PrintToString(err_ya());
+    ASSERT_GE(libre.llamadas.size(), 3U);
+    EXPECT_EQ(libre.llamadas.front().paso, 0);
+    EXPECT_EQ(libre.llamadas.back().paso, 5);
+    const double l1 = std::hypot(100.0, 100.0), l2 = std::hypot(50.0, 100.0);
+    const double optimo = l1 * (1.423 + 1.123) + l2 * (1.737 + 1.123);  // the enumerated optimum above
+    EXPECT_NEAR(libre.llamadas.back().valor, optimo, 1e-5 * optimo);
+    std::vector<int> propiedades;
+    for (const Llamada& l : libre.llamadas)
+        if (l.paso >= 1 && l.paso <= 4) propiedades.push_back(l.paso);
+    std::ranges::sort(propiedades);
+    propiedades.erase(std::unique(propiedades.begin(), propiedades.end()), propiedades.end());
+    EXPECT_EQ(propiedades, (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_TRUE(libre.barra.starts_with("Búsqueda discreta: ronda    1, propiedad")) << libre.barra;
+    ASSERT_GE(libre.en_la_parada, 1);
+    EXPECT_GT(libre.analisis, libre.en_la_parada + 1);
+
+    TearDown();
+    SetUp();
+    const Corrida parada = corre(true);
+    EXPECT_EQ(parada.estado, 10);
+    EXPECT_EQ(parada.en_la_parada, libre.en_la_parada);
+    EXPECT_EQ(parada.analisis, parada.en_la_parada);
+    ASSERT_FALSE(parada.llamadas.empty());
+    EXPECT_EQ(parada.llamadas.back().paso, 5);  // the dialog closed
 }
 
 // The order of the rounding: the continuous properties by ascending VINC, equal ones by kpd within one scan.
