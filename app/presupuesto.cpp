@@ -45,10 +45,15 @@ constexpr std::array kColumnas{ColumnaPlantilla{"Gru/Elem", TipoCelda::entero, 3
                                ColumnaPlantilla{"€/kp", TipoCelda::doble, 62, kFormato},
                                ColumnaPlantilla{"Coste (€)", TipoCelda::doble, 62, kFormato}};
 
-// The dialog's fields; the grid holds NE + 25 rows.
+// The dialog's fields; the grid holds NE + 25 rows and shows seven at once, so that the dialog fits a
+// 1024 x 768 screen.
 std::array<CampoDialogo, 26> campos(int filas) {
     return {{
-        {.id = kRejilla, .tipo = Campo::rejilla, .maximo = filas, .grupo = kPlantillaPresupuesto},
+        {.id = kRejilla,
+         .tipo = Campo::rejilla,
+         .minimo = 7,
+         .maximo = filas,
+         .grupo = kPlantillaPresupuesto},
         {.id = 1020, .tipo = Campo::etiqueta, .texto = "Totales"},
         {.id = 10023, .tipo = Campo::etiqueta, .texto = "Long_T (m)"},
         {.id = kLongitudTotal, .tipo = Campo::texto},

@@ -321,7 +321,8 @@ Fl_Widget* crea_campo(const CampoVivo& c, int dialogo, int x, int y, int w) {
         case Campo::radio:
             return new Fl_Round_Button(x, y, w, kAltoFila);
         case Campo::rejilla:
-            return new RejillaFl({dialogo, c.id}, x, y, w, kAltoRejilla);
+            return new RejillaFl({dialogo, c.id}, x, y, w,
+                                 c.minimo > 0 ? RejillaFl::alto_filas(c.minimo) : kAltoRejilla);
         case Campo::arbol: {
             auto* const arbol = new Fl_Tree(x, y, w, kAltoArbol);
             arbol->selectmode(FL_TREE_SELECT_SINGLE);
@@ -519,6 +520,23 @@ int coloca(DialogoFl& df, int dialogo, int x, int y, int ancho) {
                 enlaza(df, dialogo, w, d->campos[k]);
             }
             i = fin - 1;
+            y += kAltoFila + kEntreFilas;
+            continue;
+        }
+        if (c.tipo == Campo::casilla && c.grupo != 0) {  // a run of check boxes of one group: side by side
+            int cx = x;
+            for (;
+                 i < d->campos.size() && d->campos[i].tipo == Campo::casilla && d->campos[i].grupo == c.grupo;
+                 ++i) {
+                const int w = static_cast<int>(fl_width(utf8(d->campos[i].texto).c_str())) + 28;
+                if (cx > x && cx + w > x + ancho) {
+                    cx = x;
+                    y += kAltoFila + kEntreFilas;
+                }
+                enlaza(df, dialogo, crea_campo(d->campos[i], dialogo, cx, y, w), d->campos[i]);
+                cx += w + kEntreFilas;
+            }
+            --i;
             y += kAltoFila + kEntreFilas;
             continue;
         }

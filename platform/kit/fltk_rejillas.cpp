@@ -32,11 +32,15 @@ class EdicionCelda : public Fl_Input {
     }
 };
 
+int RejillaFl::alto_filas(int n) {
+    return kAltoCabecera + n * kAltoFila + Fl::scrollbar_size() + Fl::box_dh(FL_THIN_DOWN_BOX);
+}
+
 RejillaFl::RejillaFl(IdRejilla id, int x, int y, int w, int h) : Fl_Table(x, y, w, h), id_(id) {
     col_header(1);
     row_header(1);
-    col_header_height(22);
-    row_height_all(20);
+    col_header_height(kAltoCabecera);
+    row_height_all(kAltoFila);
     col_resize(1);
     when(FL_WHEN_RELEASE | FL_WHEN_CHANGED);
     callback(seleccion, this);

@@ -31,6 +31,8 @@ class RejillaFl : public Fl_Table {
     // The width that shows every column: the row headers, the columns, the vertical scrollbar and the
     // grid's frame.
     [[nodiscard]] int ancho_completo();
+    // The height that shows n rows under the column headers with a horizontal scrollbar below them.
+    [[nodiscard]] static int alto_filas(int n);
 
   protected:
     void mide_columnas();
@@ -43,6 +45,7 @@ class RejillaFl : public Fl_Table {
     static void termina_edicion(Fl_Widget* w, void* datos);
     static void seleccion(Fl_Widget* w, void* datos);
     static constexpr int kAnchoMinimo = 40;  // pixels of the narrowest column and row header
+    static constexpr int kAltoCabecera = 22, kAltoFila = 20;
     IdRejilla id_;
     std::uint64_t version_ = UINT64_MAX;  // the kit grid's version shown
     EdicionCelda* edicion_ = nullptr;     // a child of the table (which deletes it)

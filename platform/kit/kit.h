@@ -164,7 +164,7 @@ enum class Campo {
     doble,     // 8-byte real edit field with a number format
     texto,     // single-line edit text
     texto_multilinea,
-    casilla,     // check box
+    casilla,     // check box (grupo other than 0: the boxes of a run that share it sit side by side)
     radio,       // radio button (grupo: the buttons of one group share a number)
     lista,       // drop-down list
     giratorio,   // spinner: integer field with arrows, within its range
@@ -172,7 +172,8 @@ enum class Campo {
     progreso,    // progress bar, within its range
     imagen,      // picture (a bitmap resource)
     pestanas,    // tab control (paginas: the page dialogs)
-    rejilla,     // grid (maximo: rows it can hold; grupo: its column-template resource)
+    rejilla,     // grid (maximo: rows it can hold; minimo: rows shown at once, the others scrolled, 0 about
+                 // ten; grupo: its column-template resource)
     arbol,       // tree view of a menu resource's items (grupo: the menu): popup titles are branches,
                  // items leaves; its value is the command id of the leaf chosen (0: none)
 };

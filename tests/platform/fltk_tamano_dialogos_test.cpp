@@ -1,7 +1,8 @@
 // Every dialog fits a 1024 x 768 screen, on a real display under a window manager (Xvfb and openbox in
 // the test command): the program starts with the example portal frame and analyses it; the node and
-// element results dialogs are opened as the user opens them (each quantity a row of a small table:
-// name, unit, value), measured once shown and closed through their close box; then every dialog the
+// element results dialogs (each quantity a row of a small table: name, unit, value), the analysis
+// results tables and the budget of the structure are opened as the user opens them, measured once shown,
+// every field inside the window, and closed through their close box; then every dialog the
 // program has registered by then is laid out and measured, its window and a title bar within the screen;
 // one that is larger to show its grids whole is made to fit, and keeps every field inside it.
 // clang-format off
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "app/app.h"
+#include "app/herramientas.h"
 #include "app/tablas.h"
 #include "platform/kit/fltk.h"
 #include "platform/kit/internal.h"
@@ -37,25 +39,10 @@ constexpr int kBarraTitulo = 30;  // the window manager's title bar over a dialo
 struct Medida {
     int dialogo = 0;
     int ancho = 0, alto = 0;
+    bool con_rejilla = false;
     Reloj::time_point limite{};
 };
 Medida medida;
-
-// Once the dialog is shown: its size, then its close box.
-void mide_y_cierra(void*) {
-    Fl_Window* const d = vr::dialogo_fl(medida.dialogo);
-    if (d != nullptr && d->shown() && d->visible()) {
-        medida.ancho = d->w();
-        medida.alto = d->h();
-        d->do_callback();
-        return;
-    }
-    if (Reloj::now() > medida.limite) {
-        if (d != nullptr) d->do_callback();
-        return;
-    }
-    Fl::repeat_timeout(0.1, mide_y_cierra);
-}
 
 // Every widget of g lies inside the window d.
 void dentro(Fl_Window* d, Fl_Group* g) {
@@ -71,6 +58,24 @@ void dentro(Fl_Window* d, Fl_Group* g) {
     }
 }
 
+// Once the dialog is shown: its size, then its close box.
+void mide_y_cierra(void*) {
+    Fl_Window* const d = vr::dialogo_fl(medida.dialogo);
+    if (d != nullptr && d->shown() && d->visible()) {
+        medida.ancho = d->w();
+        medida.alto = d->h();
+        medida.con_rejilla = busca_si<Fl_Table>(d, [](auto*) { return true; }) != nullptr;
+        dentro(d, d);
+        d->do_callback();
+        return;
+    }
+    if (Reloj::now() > medida.limite) {
+        if (d != nullptr) d->do_callback();
+        return;
+    }
+    Fl::repeat_timeout(0.1, mide_y_cierra);
+}
+
 class DialogosEnPantalla : public PantallaReal {
   protected:
     DialogosEnPantalla() : PantallaReal({mide_y_cierra}) {}
@@ -81,17 +86,24 @@ TEST_F(DialogosEnPantalla, EveryDialogFitsA1024By768Screen) {
     ASSERT_NO_FATAL_FAILURE(arranca_y_analiza(carpeta_.ruta(), "portico.ptk"));
     struct Caso {
         int dialogo;
-        int (*abre)(int);
+        int (*abre)();
     };
-    for (const Caso& c : {Caso{app::kDialogoResultadosNudos, app::dia_ResultadosNudos},
-                          Caso{app::kDialogoResultadosElementos, app::dia_ResultadosElementos}}) {
+    for (const Caso& c :
+         {Caso{app::kDialogoResultadosNudos, [] { return app::dia_ResultadosNudos(1); }},
+          Caso{app::kDialogoResultadosElementos, [] { return app::dia_ResultadosElementos(1); }},
+          Caso{app::kDialogoResultadosAnalisis, app::dia_ResultadosAnalisis},
+          Caso{app::kDialogoPresupuesto, app::dia_Presupuesto}}) {
         SCOPED_TRACE(c.dialogo);
         medida = Medida{.dialogo = c.dialogo, .limite = Reloj::now() + std::chrono::seconds(20)};
         Fl::add_timeout(0.1, mide_y_cierra);
-        EXPECT_EQ(c.abre(1), 0);
+        EXPECT_EQ(c.abre(), 0);
         Fl::remove_timeout(mide_y_cierra);
         EXPECT_GT(medida.ancho, 0) << "no se mostró";
-        EXPECT_LE(medida.ancho, kAnchoPantalla);
+        // a dialog with grids is widened to show their columns as far as the screen's work area allows
+        // (at 1024 x 768, that screen's width)
+        int sx = 0, sy = 0, sw = 0, sh = 0;
+        Fl::screen_work_area(sx, sy, sw, sh);
+        EXPECT_LE(medida.ancho, medida.con_rejilla ? sw : kAnchoPantalla);
         EXPECT_LE(medida.alto + kBarraTitulo, kAltoPantalla);
     }
     std::vector<int> dialogos;
