@@ -41,6 +41,8 @@ namespace vr = kit::ventanas_reales;
 namespace fs = std::filesystem;
 using namespace prueba::usuario;
 
+constexpr double kPlazoSegundos = 60;  // a scripted user gives up (closes the graphs window) after this long
+
 // Counts of a picture's pixels: of one colour, and of black ones in a rectangle of fractions.
 struct Cuenta {
     const kit::Imagen& im;
@@ -171,7 +173,7 @@ TEST_F(GraficosEnPantalla, DesignSpaceWindow) {
 // The "Gráficos" window on the screen (command 1355 of the frame): the penalty surface of a run chosen
 // in its tree (an FLTK tree selection), then "g2d" and "a" in its command pane: the filled contour map
 // fills the graph pane, the tree's pane beside it and the command pane below.
-struct PasosGraficos {
+struct PasosGraficos : Espera {
     int paso = 0;
     kit::Imagen pantalla, panel;
     bool arbol = false;
@@ -179,9 +181,9 @@ struct PasosGraficos {
 PasosGraficos pasos_graficos;
 
 // The frame's command 1355 "Representación de superficies ...": the window's loop runs until the steps
-// (a timer from 0.8 s on) close it.
+// (a timer that polls from its opening on) close it.
 void abre_graficos(Fl_Timeout_Handler pasos) {
-    Fl::add_timeout(0.8, pasos);
+    Fl::add_timeout(0.1, pasos);
     kit::Mensaje m;
     m.valor1 = 1355;
     app::ProcesaMensajesMenu(m);
@@ -202,9 +204,12 @@ bool orden_sin_tomar() {
     return kit::selecciona_ventana(panel) == 0 && !store::recorta(kit::lee_orden()).empty();
 }
 
+// One step once the window waits in its loop for the next message with none queued (the last step's
+// choice or line handled and drawn); "s" once the time is up.
 void paso_graficos(void*) {
     PasosGraficos& p = pasos_graficos;
-    if (p.paso > 1 && orden_sin_tomar()) return Fl::repeat_timeout(0.4, paso_graficos);
+    if (mide(p) >= kPlazoSegundos) return orden_graficos("s");
+    if (!vr::en_reposo() || (p.paso > 1 && orden_sin_tomar())) return Fl::repeat_timeout(0.1, paso_graficos);
     switch (p.paso++) {
         case 0:
             if (Fl_Window* const d = vr::dialogo_fl(graphs::kDialogoGraficos))
@@ -231,7 +236,7 @@ void paso_graficos(void*) {
             orden_graficos("s");
             return;
     }
-    Fl::repeat_timeout(0.4, paso_graficos);
+    Fl::repeat_timeout(0.1, paso_graficos);
 }
 
 TEST_F(GraficosEnPantalla, GraphsWindowWithAContourMap) {
@@ -274,11 +279,12 @@ TEST_F(GraficosEnPantalla, GraphsWindowWithAContourMap) {
 // as a click) leaves the current item; "Función objetivo" is enabled and draws its evolution into the
 // graph pane (title and curve); every label shows whole inside the tree and its pane (none cut at the
 // tree's edge, as "Seleccionar archivo de d" was).
-struct ArbolVisto {
+struct ArbolVisto : Espera {
     std::vector<std::string> inactivas, activas, cortadas;
     int ultimo_antes = -1, tras_apagada = -1, tras_objetivo = -1;
     kit::Imagen panel;
     bool visto = false;
+    int paso = 0;
 };
 ArbolVisto arbol_visto;
 
@@ -294,32 +300,44 @@ void elige_en_arbol(std::string_view ruta) {
         if (Fl_Tree_Item* const item = a->find_item(vr::utf8(ruta).c_str())) a->select(item, 1);
 }
 
+// Once the window waits in its loop with none queued (the last choice handled and drawn), the next step:
+// reads the tree and chooses the greyed item; notes what that left and chooses "Función objetivo"; notes
+// what that chose, takes the graph pane's picture and closes the window with "s" (at once once the time
+// is up).
 void mira_arbol(void*) {
     ArbolVisto& a = arbol_visto;
+    if (mide(a) >= kPlazoSegundos) return orden_graficos("s");
     Fl_Tree* const arbol = arbol_graficos();
-    if (arbol == nullptr) return Fl::repeat_timeout(0.3, mira_arbol);
-    a.visto = true;
-    const int derecha = std::min(arbol->x() + arbol->w() - Fl::scrollbar_size(), arbol->window()->w());
-    for (Fl_Tree_Item* item = arbol->first(); item != nullptr; item = arbol->next(item)) {
-        if (item == arbol->root() || item->label() == nullptr) continue;
-        const std::string etiqueta = item->label();
-        fl_font(item->labelfont(), item->labelsize());
-        if (item->label_x() + static_cast<int>(fl_width(etiqueta.c_str())) > derecha)
-            a.cortadas.push_back(etiqueta);
-        if (item->has_children()) continue;
-        (item->is_active() != 0 ? a.activas : a.inactivas).push_back(etiqueta);
-    }
-    a.ultimo_antes = graphs::ventana_graficos.ultimo_item;
-    elige_en_arbol("Variables/Propiedades");
-    Fl::add_timeout(0.4, [](void*) {
-        arbol_visto.tras_apagada = graphs::ventana_graficos.ultimo_item;
-        elige_en_arbol("Función objetivo");
-        Fl::add_timeout(0.6, [](void*) {
-            arbol_visto.tras_objetivo = graphs::ventana_graficos.ultimo_item;
-            static_cast<void>(kit::imagen_ventana(graphs::params_graficos.panel_grafico, arbol_visto.panel));
+    if (arbol == nullptr || !vr::en_reposo()) return Fl::repeat_timeout(0.1, mira_arbol);
+    switch (a.paso++) {
+        case 0: {
+            a.visto = true;
+            const int derecha =
+                std::min(arbol->x() + arbol->w() - Fl::scrollbar_size(), arbol->window()->w());
+            for (Fl_Tree_Item* item = arbol->first(); item != nullptr; item = arbol->next(item)) {
+                if (item == arbol->root() || item->label() == nullptr) continue;
+                const std::string etiqueta = item->label();
+                fl_font(item->labelfont(), item->labelsize());
+                if (item->label_x() + static_cast<int>(fl_width(etiqueta.c_str())) > derecha)
+                    a.cortadas.push_back(etiqueta);
+                if (item->has_children()) continue;
+                (item->is_active() != 0 ? a.activas : a.inactivas).push_back(etiqueta);
+            }
+            a.ultimo_antes = graphs::ventana_graficos.ultimo_item;
+            elige_en_arbol("Variables/Propiedades");
+            break;
+        }
+        case 1:
+            a.tras_apagada = graphs::ventana_graficos.ultimo_item;
+            elige_en_arbol("Función objetivo");
+            break;
+        default:
+            a.tras_objetivo = graphs::ventana_graficos.ultimo_item;
+            static_cast<void>(kit::imagen_ventana(graphs::params_graficos.panel_grafico, a.panel));
             orden_graficos("s");
-        });
-    });
+            return;
+    }
+    Fl::repeat_timeout(0.1, mira_arbol);
 }
 
 TEST_F(GraficosEnPantalla, GraphsTreeDrawsTheRecordedObjectiveGreysTheRestAndShowsEveryLabelWhole) {

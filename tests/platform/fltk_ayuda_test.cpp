@@ -38,9 +38,8 @@ bool con_etiqueta(Fl_Widget* w, std::string_view texto) {
     return w->label() != nullptr && std::string_view(w->label()) == texto;
 }
 
-struct Usuario {
+struct Usuario : Espera {
     int paso = 0;  // 0 start, 1 About asked for, 2 About closed, 3 help asked for: closing
-    double esperado = 0;
     bool programa = false, version = false, foto = false;
     std::vector<std::vector<std::string>> abiertos;  // the opener's argument vectors
     fs::path carpeta;
@@ -62,10 +61,9 @@ void fotografia(Fl_Window* d, const std::string& nombre) {
 }
 
 void vigila(void*) {
-    usuario.esperado += 0.25;
     Fl_Window* const marco = vr::ventana_fl(0);
-    const bool quieto = marco != nullptr && marco->shown() && Fl::modal() == nullptr && !kit::ocupado();
-    if (usuario.esperado >= kPlazoSegundos) usuario.paso = 3;
+    const bool quieto = marco != nullptr && marco->shown() && reposa();
+    if (mide(usuario) >= kPlazoSegundos) usuario.paso = 3;
     switch (usuario.paso) {
         case 0:
             if (quieto && elige("A&yuda/Acerca de &pontrek")) usuario.paso = 1;

@@ -177,8 +177,7 @@ void juega(void*) {
         }
         return Fl::repeat_timeout(0.25, juega);
     }
-    const bool quieto = marco != nullptr && marco->shown() && model::estado_modelo.HAYMODELO == 1 &&
-                        Fl::modal() == nullptr && !kit::ocupado() && app::estado_ejecucion.calculando == 0;
+    const bool quieto = marco != nullptr && marco->shown() && model::estado_modelo.HAYMODELO == 1 && reposa();
     if (!quieto) return Fl::repeat_timeout(0.25, juega);
     if (sesion.siguiente == kOrdenes.size()) return cierra_marco();
     Fl_Menu_Bar* const m = barra_menu(marco);

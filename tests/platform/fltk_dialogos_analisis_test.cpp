@@ -97,17 +97,14 @@ constexpr std::array<Dialogo, 6> kDialogos{
 
 enum class Paso { carga, abre, espera_dialogo, espera_cierre, analiza, progreso, fin_analisis, sale };
 
-struct Sesion {
+struct Sesion : Espera {
     Paso paso = Paso::carga;
-    std::size_t actual = 0;  // the dialog of kDialogos in turn
-    double esperado = 0;
+    std::size_t actual = 0;               // the dialog of kDialogos in turn
     std::vector<int> abiertos, cerrados;  // dialogs seen on the screen, and seen gone after their close box
     bool progreso = false, analizado = false;
     fs::path carpeta;
 };
 Sesion sesion;
-
-bool quieto() { return Fl::modal() == nullptr && !kit::ocupado() && app::estado_ejecucion.calculando == 0; }
 
 // The shown button with this label, at any depth of a dialog's groups.
 Fl_Button* boton(Fl_Group* g, std::string_view texto) {
@@ -141,13 +138,12 @@ void orden(int id) { vr::encola({.tipo = kit::kOrden, .valor1 = id}); }
 
 // The scripted user, every 0.25 s until the program ends.
 void usuario(void*) {
-    sesion.esperado += 0.25;
     Fl::repeat_timeout(0.25, usuario);
     Sesion& s = sesion;
-    if (s.esperado > kPlazoSegundos) s.paso = Paso::sale;
+    if (mide(s) > kPlazoSegundos) s.paso = Paso::sale;
     switch (s.paso) {
         case Paso::carga:
-            if (model::estado_modelo.HAYMODELO == 1 && quieto()) s.paso = Paso::abre;
+            if (model::estado_modelo.HAYMODELO == 1 && reposa()) s.paso = Paso::abre;
             return;
         case Paso::abre:
             if (s.actual == kDialogos.size()) {
@@ -174,7 +170,7 @@ void usuario(void*) {
             s.paso = Paso::abre;
             return;
         case Paso::analiza:
-            if (!quieto()) return;
+            if (!reposa()) return;
             orden(app::kOrdenAnalizar);
             Fl::add_timeout(0.3, responde);  // the end box of the run (not earlier: the summary is modal)
             s.paso = Paso::progreso;
@@ -195,7 +191,7 @@ void usuario(void*) {
             Fl_Window* const w = vr::dialogo_fl(app::kDialogoAnalisisNoLineal);
             if (Fl_Button* const b = boton(w, "Salir"); b != nullptr && w->shown() && Fl::modal() == nullptr)
                 clic_en(b);
-            if (kit::dialogo_cargado(app::kDialogoAnalisisNoLineal) || !quieto()) return;
+            if (kit::dialogo_cargado(app::kDialogoAnalisisNoLineal) || !reposa()) return;
             s.analizado = true;
             s.paso = Paso::sale;
             return;

@@ -49,8 +49,7 @@ struct Paso {
     bool abierto = false, cerrado = false;
 };
 
-struct Sesion {
-    double esperado = 0;
+struct Sesion : Espera {
     std::vector<Paso> pasos;
     std::size_t paso = 0;
     bool texto_visto = false, texto_seguido = false, progreso_visto = false, progreso_cerrado = false;
@@ -77,7 +76,7 @@ void termina() {
     Fl::add_timeout(0.25, cierra);
 }
 
-bool sigue_en_plazo(void (*f)(void*)) { return en_plazo(sesion.esperado, kPlazoSegundos, f, termina); }
+bool sigue_en_plazo(void (*f)(void*)) { return en_plazo(sesion, kPlazoSegundos, f, termina); }
 
 // The dialog's picture into the test's folder (and the copy folder).
 void fotografia(Fl_Window* d, std::string_view nombre) {
@@ -166,8 +165,7 @@ void servicios(void*) {
 
 void juega(void*) {
     Fl_Window* const marco = vr::ventana_fl(0);
-    const bool listo =
-        marco != nullptr && marco->shown() && model::estado_modelo.HAYMODELO == 1 && !kit::ocupado();
+    const bool listo = marco != nullptr && marco->shown() && model::estado_modelo.HAYMODELO == 1 && reposa();
     if (!listo) return static_cast<void>(sigue_en_plazo(juega));
     Fl::add_timeout(0.25, abre_siguiente);
 }

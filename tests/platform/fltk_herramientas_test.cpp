@@ -46,21 +46,19 @@ struct Paso {
     int dialogo, rejilla;
     std::string_view foto;
     int filas = 0;
-    bool visto = false, abierto = false, cerrado = false, imagen = false;
+    bool abierto = false, cerrado = false, imagen = false;
 };
 
-struct Sesion {
-    double esperado = 0;
+struct Sesion : Espera {
     std::vector<Paso> pasos;
     std::size_t paso = 0;
     bool heb = false;  // the profiles grid was refilled with the range chosen in the list
-    bool heb_visto = false;
     std::vector<fs::path> fotos;
     fs::path carpeta;
 };
 Sesion sesion;
 
-bool plazo(void (*f)(void*)) { return en_plazo(sesion.esperado, kPlazoSegundos, f, cierra_marco); }
+bool plazo(void (*f)(void*)) { return en_plazo(sesion, kPlazoSegundos, f, cierra_marco); }
 
 // The dialog's picture into the test's folder (and the copy folder).
 void fotografia(Fl_Window* d, std::string_view nombre) {
@@ -92,8 +90,7 @@ void sal(void*) {
 // Waits for the profiles grid to hold the range chosen in the list.
 void espera_heb(void*) {
     const kit::IdRejilla g{app::kDialogoPerfiles, 10015};
-    if (kit::filas_rejilla(g) == 0 || kit::texto_celda(g, 1, 1) != "HEB" || !sesion.heb_visto) {
-        sesion.heb_visto = kit::filas_rejilla(g) > 0 && kit::texto_celda(g, 1, 1) == "HEB";
+    if (kit::filas_rejilla(g) == 0 || kit::texto_celda(g, 1, 1) != "HEB") {
         if (plazo(espera_heb)) return;
         return;
     }
@@ -108,8 +105,7 @@ void espera_heb(void*) {
 void espera_dialogo(void*) {
     Paso& p = sesion.pasos[sesion.paso];
     Fl_Window* const d = vr::dialogo_fl(p.dialogo);
-    if (rejilla_llena(d) == nullptr || !p.visto) {  // one tick more once filled: the window is drawn
-        p.visto = rejilla_llena(d) != nullptr;
+    if (rejilla_llena(d) == nullptr) {  // the picture then waits for the window to be drawn
         if (plazo(espera_dialogo)) return;
         return;
     }
@@ -142,8 +138,7 @@ void abre_siguiente(void*) {
 
 void juega(void*) {
     Fl_Window* const marco = vr::ventana_fl(0);
-    const bool listo =
-        marco != nullptr && marco->shown() && model::estado_modelo.HAYMODELO == 1 && !kit::ocupado();
+    const bool listo = marco != nullptr && marco->shown() && model::estado_modelo.HAYMODELO == 1 && reposa();
     if (!listo) {
         plazo(juega);
         return;

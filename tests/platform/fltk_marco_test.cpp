@@ -45,13 +45,12 @@ constexpr std::string_view kVerListado = "Datos y Resultados An\xC3\xA1lisis";
 constexpr double kPlazoSegundos = 60;  // the run is given up (the frame closed) after this long
 
 // What the scripted user saw and did, filled in from FLTK's timer queue during the run.
-struct Sesion {
+struct Sesion : Espera {
     kit::Imagen captura;
     int ancho_marco = 0, alto_marco = 0;
     bool boton_analizar = false;  // the button was there, enabled, and clicked
     bool listado_completo = false;
     int ventana_listado = 0;  // the window that shows the listing
-    double esperado = 0;      // seconds waited so far
     fs::path carpeta, listado;
 };
 Sesion sesion;
@@ -78,9 +77,8 @@ int ventana_del_listado() {
 
 // Waits until the listing's window is on the screen, then takes the screenshot and closes.
 void espera_ventana(void*) {
-    sesion.esperado += 0.25;
     sesion.ventana_listado = ventana_del_listado();
-    if (sesion.ventana_listado == 0 && sesion.esperado < kPlazoSegundos)
+    if (sesion.ventana_listado == 0 && mide(sesion) < kPlazoSegundos)
         return Fl::repeat_timeout(0.25, espera_ventana);
     fotografia();
     cierra_marco();
@@ -90,11 +88,9 @@ void espera_ventana(void*) {
 // listing holds the displacements of the last load case; then the user opens the listing with its
 // toolbar button.
 void espera_listado(void*) {
-    sesion.esperado += 0.25;
-    const bool terminado = !kit::ocupado() && app::estado_ejecucion.calculando == 0 &&
-                           analysis::estado_analisis.HAYRES == 1 && fs::exists(sesion.listado) &&
+    const bool terminado = reposa() && analysis::estado_analisis.HAYRES == 1 && fs::exists(sesion.listado) &&
                            lee(sesion.listado).find("Estado de cargas  3") != std::string::npos;
-    if (!terminado && sesion.esperado < kPlazoSegundos) return Fl::repeat_timeout(0.25, espera_listado);
+    if (!terminado && mide(sesion) < kPlazoSegundos) return Fl::repeat_timeout(0.25, espera_listado);
     sesion.listado_completo = terminado;
     Fl_Button* const b = boton_con_consejo(vr::ventana_fl(0), kVerListado);
     if (!terminado || b == nullptr || !b->active()) {
@@ -107,11 +103,10 @@ void espera_listado(void*) {
 
 // Once the model is loaded (the frame shown and "Analizar" enabled), clicks it.
 void juega(void*) {
-    sesion.esperado += 0.25;
     Fl_Window* const marco = vr::ventana_fl(0);
     Fl_Button* const b = marco != nullptr && marco->shown() ? boton_con_consejo(marco, "Analizar") : nullptr;
-    const bool listo = b != nullptr && b->active() && model::estado_modelo.HAYMODELO == 1 && !kit::ocupado();
-    if (!listo && sesion.esperado < kPlazoSegundos) return Fl::repeat_timeout(0.25, juega);
+    const bool listo = b != nullptr && b->active() && model::estado_modelo.HAYMODELO == 1 && reposa();
+    if (!listo && mide(sesion) < kPlazoSegundos) return Fl::repeat_timeout(0.25, juega);
     if (!listo) return cierra_marco();
     sesion.boton_analizar = true;
     clic_en(b);

@@ -42,8 +42,7 @@ constexpr double kPlazoSegundos = 60;
 constexpr kit::IdRejilla kDesplazamientos{131, 1210};
 constexpr std::string_view kRuta = "&Resultados/&Tablas/&An\xC3\xA1lisis ...";
 
-struct Sesion {
-    double esperado = 0;
+struct Sesion : Espera {
     bool analizado = false, abierto = false, ordenado = false, cerrado = false;
     int filas = 0;
     int ancho_ventana = 0, ancho_columnas = 0;  // at open: the window's width, the widest grid's columns
@@ -56,7 +55,7 @@ struct Sesion {
 };
 Sesion sesion;
 
-bool plazo(void (*f)(void*)) { return en_plazo(sesion.esperado, kPlazoSegundos, f, cierra_marco); }
+bool plazo(void (*f)(void*)) { return en_plazo(sesion, kPlazoSegundos, f, cierra_marco); }
 
 void sal(void*) {
     Fl_Window* const d = vr::dialogo_fl(app::kDialogoResultadosAnalisis);
@@ -143,8 +142,7 @@ void espera_dialogo(void*) {
 
 // After the analysis, chooses the menu item.
 void espera_analisis(void*) {
-    const bool listo =
-        !kit::ocupado() && analysis::estado_analisis.HAYRES == 1 && app::estado_ejecucion.calculando == 0;
+    const bool listo = reposa() && analysis::estado_analisis.HAYRES == 1;
     if (!listo) {
         plazo(espera_analisis);
         return;
@@ -160,7 +158,7 @@ void espera_analisis(void*) {
 void juega(void*) {
     Fl_Window* const marco = vr::ventana_fl(0);
     Fl_Button* const b = marco != nullptr && marco->shown() ? boton_con_consejo(marco, "Analizar") : nullptr;
-    const bool listo = b != nullptr && b->active() && model::estado_modelo.HAYMODELO == 1 && !kit::ocupado();
+    const bool listo = b != nullptr && b->active() && model::estado_modelo.HAYMODELO == 1 && reposa();
     if (!listo) {
         plazo(juega);
         return;

@@ -38,7 +38,8 @@ struct Retorno {
     int dialogo = 0;          // the dialog waited for
     bool pulsado = false;     // Return was pressed in it
     bool cerrado = false;     // it went after Return, before the close box
-    double esperado = 0;      // seconds since Return
+    bool agotado = false;     // it was still there kPlazoSegundos after Return: its close box was clicked
+    Espera tras_retorno;      // from Return, on a steady clock
     std::string defecto;      // the caption of the button that takes Return (UTF-8; "" none)
     int botones_negrita = 0;  // push buttons drawn bold
 };
@@ -69,6 +70,7 @@ void pulsa_retorno(void*) {
         Fl::e_text = const_cast<char*>("\r");
         Fl::e_length = 1;
         Fl::e_state = 0;
+        retorno.tras_retorno = {};
         Fl::handle(FL_KEYBOARD, d);
         retorno.pulsado = true;
     } else if (retorno.pulsado && !retorno.cerrado) {
@@ -76,8 +78,8 @@ void pulsa_retorno(void*) {
             retorno.cerrado = true;
             return;
         }
-        retorno.esperado += 0.25;
-        if (retorno.esperado >= kPlazoSegundos) {
+        if (mide(retorno.tras_retorno) >= kPlazoSegundos) {
+            retorno.agotado = true;
             d->do_callback();
             return;
         }
@@ -129,7 +131,7 @@ TEST_F(RetornoEnPantalla, ReturnPushesTheDefaultButtonOfDialogsFocusedElsewhere)
         espera_hasta(
             [] {
                 app::ProcesaMensajesPendientes();
-                return retorno.cerrado || retorno.esperado >= kPlazoSegundos;
+                return retorno.cerrado || retorno.agotado;
             },
             kPlazoSegundos + 6);
         Fl::remove_timeout(pulsa_retorno);

@@ -200,13 +200,17 @@ inline double mide(Espera& e) {
     return e.esperado;
 }
 
-// One check of the wait e: true once the program rests (it waits for the user's next message with none
-// queued, no box up, nothing running: a command just given is queued or running, never resting), or plazo
-// seconds have passed.
+// Whether the program rests: it waits for the user's next message with none queued, no box up, nothing
+// running (a command just given is queued or running, never resting).
+inline bool reposa() {
+    return kit::ventanas_reales::en_reposo() && !kit::ocupado() && app::estado_ejecucion.calculando == 0;
+}
+
+// One check of the wait e: true once the program rests, or plazo seconds have passed; e.esperado is
+// measured at every check, rested or not.
 inline bool descansa(Espera& e, double plazo) {
-    const bool quieto =
-        kit::ventanas_reales::en_reposo() && !kit::ocupado() && app::estado_ejecucion.calculando == 0;
-    return quieto || mide(e) >= plazo;
+    const bool agotado = mide(e) >= plazo;
+    return reposa() || agotado;
 }
 
 // What the screen shows of a window, raised above the frame (whose redraws may have covered it) and
@@ -246,11 +250,10 @@ inline bool fotografia(Fl_Window* d, const fs::path& ruta, const char* carpeta_c
     return guardada;
 }
 
-// One quarter-second turn of a scripted user's timer f that gives up after plazo seconds (esperado counts
-// them): f again and true while time is left; otherwise agotado() and false.
-inline bool en_plazo(double& esperado, double plazo, Fl_Timeout_Handler f, void (*agotado)()) {
-    esperado += 0.25;
-    if (esperado < plazo) {
+// One turn of a scripted user's timer f that gives up once the wait e has lasted plazo seconds on its
+// steady clock: f again a quarter second later and true while time is left; otherwise agotado() and false.
+inline bool en_plazo(Espera& e, double plazo, Fl_Timeout_Handler f, void (*agotado)()) {
+    if (mide(e) < plazo) {
         Fl::repeat_timeout(0.25, f);
         return true;
     }
