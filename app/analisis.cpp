@@ -102,8 +102,12 @@ void calcula(F&& calculo) {
 
 void avisa(std::string_view texto) { store::AVISOS("ATENCION_NoA", texto); }
 
-// The output files a batch run has named on its standard output (each line once a run).
-std::vector<std::string> archivos_nombrados;
+// The output files a batch run has named on its standard output (each line once a run), with their paths.
+struct ArchivoNombrado {
+    std::string linea;
+    std::string ruta;
+};
+std::vector<ArchivoNombrado> archivos_nombrados;
 
 // Calls a driver of an optimisation or graphs subsystem; an entry left empty (a test's frame without
 // them) is named in a warning instead.
@@ -486,9 +490,9 @@ void InformaLote(bool optimizacion) {
         const std::string linea = std::string(s.texto) + std::string(s.nombre);
         if (s.unidad <= 0 || fileio::escritura_incompleta(s.unidad) ||
             (!s.siempre && os::tamano_archivo(s.nombre) <= 0) ||
-            std::ranges::find(archivos_nombrados, linea) != archivos_nombrados.end())
+            std::ranges::find(archivos_nombrados, linea, &ArchivoNombrado::linea) != archivos_nombrados.end())
             continue;
-        archivos_nombrados.push_back(linea);
+        archivos_nombrados.push_back({linea, std::string(s.nombre)});
         static_cast<void>(fileio::escribe_registro(fileio::kPantalla, linea));
     }
     // an output the system refused to write (a full disk) stops the command as a job file does
@@ -633,6 +637,12 @@ void conecta_isolineas_marco() {
     g.limpia_grafica = [] { kit::borra_ventana(ColorFondo(Fondo::funciones)); };
     g.barrasEvolucion = graphs::barrasEvolucion;
     g.IniEscalaDiagramas = [] { view3d::IniEscalaDiagramas(); };
+}
+
+void RetiraArchivoNombrado(std::string_view ruta) {
+    if (std::erase_if(archivos_nombrados, [&](const ArchivoNombrado& a) { return a.ruta == ruta; }) > 0)
+        static_cast<void>(
+            fileio::escribe_registro(fileio::kPantalla, std::string(kArchivoNoEscrito) + std::string(ruta)));
 }
 
 void reinicia_ejecucion() {

@@ -117,6 +117,13 @@ void MapaTensionesLeyes(int orden);
 // warnings files when not empty; after an optimisation the objective and the most violated restriction of
 // the best design the order evaluated (marked when none met its restrictions) and the designs analysed.
 void InformaLote(bool optimizacion);
+// The line that withdraws a file named by InformaLote; the path follows.
+inline constexpr std::string_view kArchivoNoEscrito = " Archivo no escrito: ";
+// RetiraArchivoNombrado = RETIRA un ARCHIVO NOMBRADO: a file InformaLote named on the standard output that
+// could not be written whole after all (a full disk; the program deletes it): one line withdraws it
+// (kArchivoNoEscrito and its path), and a command that later writes it whole names it again. A file not
+// named: nothing.
+void RetiraArchivoNombrado(std::string_view ruta);
 // reinicia_ejecucion: the state of the run commands and the drivers back to their start.
 void reinicia_ejecucion();
 // conecta_isolineas_marco: fills the isoline method's hooks (model window, images, graph windows).

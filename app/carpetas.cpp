@@ -252,7 +252,8 @@ void avisa_error_ruta(std::string_view texto, std::string_view ruta, std::string
 }
 
 // informa_escrituras_fallidas: one message (avisa_error_ruta) for each file that could not be written since
-// the last call (fileio keeps them: records, flushes, closes, images), and the run's status 3. A file
+// the last call (fileio keeps them: records, flushes, closes, images), and the run's status 3; a batch run's
+// output already named on the standard output is withdrawn there (RetiraArchivoNombrado). A file
 // refused again for the same reason (a writer that tried it anew in the same command) is named once. The
 // command that stopped on a refused file (EstadoGeneral.escritura_rechazada) is over: the mark is cleared.
 // Returns: whether there was any.
@@ -265,6 +266,7 @@ bool informa_escrituras_fallidas() {
         };
         if (std::any_of(fallidas.begin(), e, igual)) continue;
         avisa_error_ruta(mensaje_carpetas::kNoEscrito, e->archivo, e->razon);
+        RetiraArchivoNombrado(e->archivo);
         store::anota_salida(store::kSalidaLectura);
     }
     return !fallidas.empty();

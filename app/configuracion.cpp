@@ -4,7 +4,6 @@
 // the message routines. Blocks: Configuracion (CONFDEF, CONFUSU, AVISOCONF, ARCHCONF, NHILOS), Ficheros
 // (DIRPARAM, DIRRAIZ, DIRTRAB, NFENT, ARCHREC, NARCHREC, IUERR) and BucleMarco (cargar, trabajo_apartado,
 // configuracion_rechazada); the engine's ConfiguracionBloques (MEMANAL).
-#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -53,15 +52,10 @@ int falla(std::string_view operacion, std::string_view rutina, int status) {
     return 1;
 }
 
-// The file GUACON writes before it puts it in the place of Pontconf.par: in the same folder, named by
-// the process, so that two runs never write one file.
-std::string ruta_provisional() { return ruta_configuracion() + "." + std::to_string(::getpid()); }
-
 // A failed open, write or close of GUACON's file: a file the system refused to write is the program's to
 // name (fileio keeps it, named as Pontconf.par; it is not written again in this run); any other failure
-// is falla's. The provisional file is deleted.
-int falla_escritura(std::string_view operacion, int status) {
-    const std::string provisional = ruta_provisional();
+// is falla's. The provisional file (`provisional`) is deleted.
+int falla_escritura(std::string_view operacion, int status, const std::string& provisional) {
     // the file is not there when its open failed; any other left is deleted
     static_cast<void>(os::borra_archivo(provisional));
     if (!fileio::escritura_fallida(provisional)) return falla(operacion, "GUACON", status);
@@ -230,7 +224,8 @@ int REPCON() {
 //          written again in this run (BucleMarco.configuracion_rechazada: 1 at once).
 // Notes:   a working folder longer than 150 characters is written blank, with an "ATENCION" warning; a
 //          working folder set aside at start-up (BucleMarco.trabajo_apartado) is written back unchanged.
-//          The lines are written whole to "Pontconf.par.<pid>" in the same folder, which then takes the
+//          The lines are written whole to "Pontconf.par.<pid>-<suffix>" in the same folder (a name no
+//          other writer has, whatever its process number), which then takes the
 //          place of Pontconf.par in one step: another run reading it meanwhile reads the old file or the
 //          new one, never a part; a failure deletes it and leaves Pontconf.par as it was. The messages name
 //          Pontconf.par. The writer holds a lock on its file while it writes (os::EscrituraProvisional):
@@ -247,11 +242,11 @@ int GUACON() {
     // held until the file has taken Pontconf.par's place or is deleted; the provisional files that
     // writers ended mid-write left are removed first
     const os::EscrituraProvisional provisional(ruta);
+    const std::string& nombre = provisional.ruta();
     const int unidad = kUnidad;
-    if (const int st =
-            fileio::abre(kUnidad, ruta_provisional(), fileio::Forma::formateado, fileio::Estado::unknown);
+    if (const int st = fileio::abre(kUnidad, nombre, fileio::Forma::formateado, fileio::Estado::unknown);
         st != 0) {
-        return falla_escritura("open", st);
+        return falla_escritura("open", st, nombre);
     }
     const store::Configuracion& c = store::configuracion;
     const store::Ficheros& f = store::ficheros;
@@ -283,14 +278,14 @@ int GUACON() {
     for (const std::string& linea : lineas) {
         if (const int st = fileio::escribe_registro(unidad, linea); st != 0) {
             (void)fileio::cierra(unidad);
-            return falla_escritura("write", st);
+            return falla_escritura("write", st, nombre);
         }
     }
     // a write the system refused may show only at the close, which then gives the file up
-    if (const int st = fileio::cierra(unidad); st != 0 || fileio::escritura_fallida(ruta_provisional()))
-        return falla_escritura("close", st);
-    if (os::reemplaza_archivo(ruta_provisional(), ruta) != 0) {
-        static_cast<void>(os::borra_archivo(ruta_provisional()));  // Pontconf.par stays as it was
+    if (const int st = fileio::cierra(unidad); st != 0 || fileio::escritura_fallida(nombre))
+        return falla_escritura("close", st, nombre);
+    if (os::reemplaza_archivo(nombre, ruta) != 0) {
+        static_cast<void>(os::borra_archivo(nombre));  // Pontconf.par stays as it was
         if (!fileio::escritura_fallida(ruta)) return falla("rename", "GUACON", 1);
         bucle.configuracion_rechazada = true;  // named by the program, with the system's reason
         return 1;

@@ -45,19 +45,23 @@ class Cerrojo {
 [[nodiscard]] std::string carpeta_propia(std::string_view madre, long numero);
 void suelta_carpeta_propia();
 
-// A file written whole under a provisional name, `destino` + ".<pid>", and then renamed over `destino`
-// (or deleted). EscrituraProvisional removes first the provisional files of `destino` whose writers
-// ended (barre_provisionales), then makes its own empty and holds an exclusive flock on it until it is
-// destroyed, after the rename or the deletion: a writer ended mid-write (a SIGKILL among them) leaves a
-// file whose lock another process can take, a live writer's file is never taken. A file that cannot be
-// made or locked is left to the writer, who names the failure when it opens it.
+// A file written whole under a provisional name, `destino` + ".<pid>-<suffix>", and then renamed over
+// `destino` (or deleted). The name is made new by the system (the suffix drawn again while the name is
+// taken), so that two writers never share one, those that see the same process number (each process 1 of
+// its own namespace) among them. EscrituraProvisional removes first the provisional files of `destino`
+// whose writers ended (barre_provisionales), then makes its own empty and holds an exclusive flock on it
+// until it is destroyed, after the rename or the deletion: a writer ended mid-write (a SIGKILL among
+// them) leaves a file whose lock another process can take, a live writer's file is never taken. A file
+// that cannot be made or locked is left to the writer, who names the failure when it opens it.
 class EscrituraProvisional {
   public:
     explicit EscrituraProvisional(std::string_view destino);
+    // The same with the process number given (a test gives two writers the same one).
+    EscrituraProvisional(std::string_view destino, long numero);
     ~EscrituraProvisional();
     EscrituraProvisional(const EscrituraProvisional&) = delete;
     EscrituraProvisional& operator=(const EscrituraProvisional&) = delete;
-    // The provisional file's name (Windows-1252): `destino` + "." + this process's number.
+    // The provisional file's name (Windows-1252): `destino` + "." + the process number + "-" + its suffix.
     [[nodiscard]] const std::string& ruta() const { return ruta_; }
 
   private:
@@ -65,8 +69,8 @@ class EscrituraProvisional {
     int fd_ = -1;
 };
 
-// The provisional files of `destino` ("<destino>.<number>", in its folder) whose lock this process can
-// take, each deleted while locked: writers that ended before renaming them. This process's own is kept.
+// The provisional files of `destino` ("<destino>.<number>-<suffix>", in its folder) whose lock this process
+// can take, each deleted while locked: writers that ended before renaming them. A live writer's is kept.
 void barre_provisionales(std::string_view destino);
 
 }  // namespace os

@@ -14,6 +14,7 @@
 #include <csignal>
 #include <cstdint>
 #include <cstring>
+#include <random>
 #include <system_error>
 
 #include "platform/fileio/fileio.h"
@@ -329,6 +330,9 @@ bool es_numero(std::string_view texto) {
     return !texto.empty() && texto.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
+// The characters of the random suffix of a provisional file's name (EscrituraProvisional).
+constexpr std::size_t kSufijoProvisional = 6;
+
 // The folders of runs that ended in `madre`, each removed with its files: those whose file kLlaveCarpeta
 // holds its run's line and can be locked here. A folder is removed only so proved: a live run holds its
 // lock; one still being made (its file missing, or empty while its run takes the lock) is left, and so is
@@ -490,24 +494,27 @@ void suelta_carpeta_propia() {
     llave_carpeta = -1;
 }
 
-// barre_provisionales: each "<destino>.<number>" of another process is opened and tried for the lock,
-// never waited for; a lock had means no writer holds it, and the file is deleted before the lock is let
-// go, so that a writer that opened it meanwhile finds it gone (EscrituraProvisional checks) and makes its
-// own again. It is deleted only while the name is still that file: a writer that renamed it away in the
-// meantime may have made a new one under the name, which it holds.
+// barre_provisionales: each "<destino>.<number>-<suffix>" (and "<destino>.<number>", the name of earlier
+// versions) is opened and tried for the lock, never waited for; a lock had means no writer holds it (a
+// live writer's lock, this process's own included, is another open file's and is never had here), and the
+// file is deleted before the lock is let go, so that a writer that opened it meanwhile finds it gone
+// (EscrituraProvisional checks) and makes its own again. It is deleted only while the name is still that
+// file: a writer that renamed it away in the meantime may have made a new one under the name, which it
+// holds.
 void barre_provisionales(std::string_view destino) {
     const fs::path ruta = ruta_sistema(destino);
     const std::string prefijo = ruta.filename().string() + ".";
-    const std::string propio = std::to_string(::getpid());
     std::error_code ec;
     const fs::path carpeta = ruta.has_parent_path() ? ruta.parent_path() : fs::path(".");
     for (fs::directory_iterator it(carpeta, ec), fin; !ec && it != fin; it.increment(ec)) {
         const std::string nombre = it->path().filename().string();
         if (!nombre.starts_with(prefijo)) continue;
-        const std::string_view numero = std::string_view(nombre).substr(prefijo.size());
+        const std::string_view resto = std::string_view(nombre).substr(prefijo.size());
+        const std::size_t guion = resto.find('-');
         std::error_code ec_tipo;
-        if (!es_numero(numero) || numero == propio || !it->is_regular_file(ec_tipo) ||
-            it->is_symlink(ec_tipo))
+        if (!es_numero(resto.substr(0, guion)) ||
+            (guion != std::string_view::npos && resto.size() - guion - 1 != kSufijoProvisional) ||
+            !it->is_regular_file(ec_tipo) || it->is_symlink(ec_tipo))
             continue;
         const int fd = ::open(it->path().c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
         if (fd < 0) continue;
@@ -521,17 +528,28 @@ void barre_provisionales(std::string_view destino) {
     }
 }
 
-// EscrituraProvisional: the provisional file created empty and locked; after the lock is had it must still
-// be the file at the path (another process sweeping the folder may have deleted it between the creation
-// and the lock, holding the lock for that moment), or it is made again. The lock is waited for: the file
-// bears this process's number, so only a sweep can hold it, for the moment of its check.
+// EscrituraProvisional: the provisional file created new (O_EXCL: no other writer's, whatever process
+// number it has) under a random suffix, and locked; after the lock is had it must still be the file at
+// the path (another process sweeping the folder may have deleted it between the creation and the lock,
+// holding the lock for that moment), or another is made. The lock is waited for: the file is new, so
+// only a sweep can hold it, for the moment of its check.
 EscrituraProvisional::EscrituraProvisional(std::string_view destino)
-    : ruta_(std::string(destino.substr(0, destino.find_last_not_of(' ') + 1)) + "." +
-            std::to_string(::getpid())) {
+    : EscrituraProvisional(destino, ::getpid()) {}
+
+EscrituraProvisional::EscrituraProvisional(std::string_view destino, long numero) {
     barre_provisionales(destino);
-    const fs::path archivo = ruta_sistema(ruta_);
+    const std::string raiz = std::string(destino.substr(0, destino.find_last_not_of(' ') + 1)) + "." +
+                             std::to_string(numero) + "-";
+    constexpr std::string_view kCifras = "0123456789abcdefghijklmnopqrstuvwxyz";
+    std::random_device azar;
+    std::uniform_int_distribution<std::size_t> cifra(0, kCifras.size() - 1);
+    ruta_ = raiz + std::string(kSufijoProvisional, '0');  // named all the same when none can be made
     for (int intento = 0; intento < 100 && fd_ < 0; ++intento) {
-        const int fd = ::open(archivo.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
+        std::string nombre = raiz;
+        for (std::size_t i = 0; i < kSufijoProvisional; ++i) nombre += kCifras[cifra(azar)];
+        const fs::path archivo = ruta_sistema(nombre);
+        const int fd = ::open(archivo.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
+        if (fd < 0 && errno == EEXIST) continue;
         if (fd < 0) return;
         struct stat abierto {
         }, en_ruta{};
@@ -539,6 +557,7 @@ EscrituraProvisional::EscrituraProvisional(std::string_view destino)
             ::stat(archivo.c_str(), &en_ruta) == 0 && abierto.st_ino == en_ruta.st_ino &&
             abierto.st_dev == en_ruta.st_dev) {
             fd_ = fd;
+            ruta_ = nombre;
         } else {
             ::close(fd);
         }

@@ -1,14 +1,18 @@
 // Tests of app/configuracion.cpp: Pontconf.par written with the defaults, read and rewritten with its
 // exact columns, damaged files, and the rotation of the recent files with their menu texts.
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,6 +53,15 @@ class Configuracion : public prueba::PruebaConArchivos {
     }
     [[nodiscard]] static std::string valor(std::string_view nombre) {
         return "   <" + store::rellena(nombre, 150) + ">";
+    }
+    // The provisional files of Pontconf.par of the writers with process number `numero`, sorted.
+    [[nodiscard]] std::vector<std::filesystem::path> provisionales(long numero) const {
+        const std::string prefijo = "Pontconf.par." + std::to_string(numero) + "-";
+        std::vector<std::filesystem::path> halladas;
+        for (const auto& e : std::filesystem::directory_iterator(carpeta_.ruta()))
+            if (e.path().filename().string().starts_with(prefijo)) halladas.push_back(e.path());
+        std::ranges::sort(halladas);
+        return halladas;
     }
     std::string raiz_;
 };
@@ -361,8 +374,12 @@ TEST_F(Configuracion, TheNextWriteRemovesTheFilesOfWritersKilledMidWrite) {
     ASSERT_EQ(kill(muerto.pid, SIGKILL), 0);
     int estado = 0;
     ASSERT_EQ(waitpid(muerto.pid, &estado, 0), muerto.pid);
-    const std::filesystem::path de_muerto = destino + "." + std::to_string(muerto.pid);
-    const std::filesystem::path de_vivo = destino + "." + std::to_string(vivo.pid);
+    const std::vector<std::filesystem::path> de_muertos = provisionales(muerto.pid);
+    const std::vector<std::filesystem::path> de_vivos = provisionales(vivo.pid);
+    ASSERT_EQ(de_muertos.size(), 1u);
+    ASSERT_EQ(de_vivos.size(), 1u);
+    const std::filesystem::path& de_muerto = de_muertos[0];
+    const std::filesystem::path& de_vivo = de_vivos[0];
     ASSERT_TRUE(std::filesystem::exists(de_muerto)) << "the killed writer left its file";
     std::ofstream(destino + ".bak") << "copia";
     ASSERT_EQ(app::GUACON(), 0);
@@ -376,6 +393,64 @@ TEST_F(Configuracion, TheNextWriteRemovesTheFilesOfWritersKilledMidWrite) {
     close(muerto.ordenes);
     ASSERT_EQ(waitpid(vivo.pid, &estado, 0), vivo.pid);
     std::filesystem::remove(de_vivo);
+}
+
+// Two writers of Pontconf.par that see the same process number (each process 1 of its own namespace, as
+// two containers on one installation are; or the number given): each writes a file of its own, neither
+// empties nor waits for the other's, and a write meanwhile keeps both. Before, both wrote
+// "Pontconf.par.1": the second emptied the first's file and then waited for its lock for ever. Process
+// namespaces need root: skipped otherwise.
+TEST_F(Configuracion, WritersWithOneProcessNumberWriteFilesOfTheirOwn) {
+    const std::string destino = raiz_ + "Pontconf.par";
+    for (const bool espacio_propio : {true, false}) {
+        SCOPED_TRACE(espacio_propio ? "process namespaces" : "number given");
+        if (espacio_propio && geteuid() != 0) {
+            std::cout << "[ SKIPPED  ] process namespaces: only root may make them\n";
+            continue;
+        }
+        // A writer that makes its provisional file, writes `texto` in it, says so, then waits for an order.
+        const auto arranca = [&](const std::string& texto) {
+            return prueba::arranca_hijo_en_espera([&](const std::function<void()>& listo) {
+                if (espacio_propio) {
+                    if (unshare(CLONE_NEWPID) != 0) _exit(90);
+                    const pid_t primero = fork();  // process 1 of the new namespace
+                    if (primero != 0) {
+                        int estado = 0;
+                        waitpid(primero, &estado, 0);
+                        _exit(WIFEXITED(estado) ? WEXITSTATUS(estado) : 91);
+                    }
+                }
+                std::optional<os::EscrituraProvisional> provisional;
+                if (espacio_propio)
+                    provisional.emplace(destino);
+                else
+                    provisional.emplace(destino, 1);
+                std::ofstream(provisional->ruta()) << texto;
+                listo();
+            });
+        };
+        const prueba::HijoEnEspera a = arranca("A");
+        const prueba::HijoEnEspera b = arranca("B");
+        ASSERT_GT(a.pid, 0);
+        ASSERT_GT(b.pid, 0);
+        const std::vector<std::filesystem::path> halladas = provisionales(1);
+        std::vector<std::string> textos;
+        for (const std::filesystem::path& h : halladas) textos.push_back(prueba::lee_bytes(h));
+        std::ranges::sort(textos);
+        EXPECT_EQ(textos, (std::vector<std::string>{"A", "B"}));
+        ASSERT_EQ(app::GUACON(), 0);
+        EXPECT_EQ(provisionales(1), halladas) << "a live writer's file is kept";
+        EXPECT_EQ(archivo().size(), 18u);
+        for (const prueba::HijoEnEspera& h : {a, b}) {
+            const char c = 1;
+            EXPECT_EQ(write(h.ordenes, &c, 1), 1);
+            close(h.ordenes);
+            int estado = 0;
+            ASSERT_EQ(waitpid(h.pid, &estado, 0), h.pid);
+            EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0) << estado;
+        }
+        for (const std::filesystem::path& h : halladas) std::filesystem::remove(h);
+    }
 }
 
 // The rotation: a new name pushes the others down, a listed one moves to the top, "Act" and "teclado"

@@ -25,6 +25,7 @@
 #include <fstream>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -674,6 +675,39 @@ TEST_F(Lote, AFullResultadosAnnouncesNoOutputAndLeavesNoneEmpty) {
         EXPECT_GT(fs::file_size(e.path()), 0u) << e.path();
         EXPECT_NE(e.path().extension(), ".lock") << e.path();
     }
+}
+
+// A disk that fills during an optimisation: the listing and the evolution file were named on the standard
+// output when the model loaded, and a later write to them fails, so the program deletes them. Each named
+// file that is not on disk at the end is withdrawn by a line " Archivo no escrito: <path>" (before, the
+// standard output still named them as written). The run is made in a child process whose files cannot
+// grow past kTope bytes (RLIMIT_FSIZE): room for the load's lines, not for the optimisation's.
+TEST_F(Lote, AFullDiskMidRunWithdrawsTheNamedFilesItDeleted) {
+    constexpr rlim_t kTope = 20 * 1024;
+    const fs::path datos = en_raiz(u8"Datos");
+    for (const std::string archivo : {"opt_directo_nlpq.ptk", "opt_directo_nlpq.guion"})
+        fs::copy_file(prueba::instalacion() / "Datos" / archivo, datos / archivo,
+                      fs::copy_options::overwrite_existing);
+    ASSERT_EQ(setenv("PONTREK_GUION", (datos / "opt_directo_nlpq.guion").c_str(), 1), 0);
+    std::string error, salida;
+    const int estado =
+        ejecuta_lote_limitado((datos / "opt_directo_nlpq.ptk").string(), kTope, error, &salida);
+    ASSERT_EQ(unsetenv("PONTREK_GUION"), 0);
+    EXPECT_EQ(estado, store::kSalidaLectura) << error;
+    EXPECT_NE(error.find(std::strerror(EFBIG)), std::string::npos) << error;
+    int borrados = 0;
+    std::istringstream lineas(salida);
+    for (std::string linea; std::getline(lineas, linea);)
+        for (const std::string_view texto : {" Listado de datos y resultados: ", " Archivo de evolución: ",
+                                             " Archivo de errores: ", " Archivo de avisos: "}) {
+            const std::string prefijo = fileio::de_utf8(texto);  // the output comes back in Windows-1252
+            if (!linea.starts_with(prefijo)) continue;
+            const std::string ruta = linea.substr(prefijo.size());
+            if (fs::exists(fs::path(fileio::a_utf8(ruta)))) continue;
+            ++borrados;
+            EXPECT_NE(salida.find(" Archivo no escrito: " + ruta + "\n"), std::string::npos) << salida;
+        }
+    EXPECT_GT(borrados, 0) << "no named file was deleted: the limit no longer cuts the run\n" << salida;
 }
 
 // More than 100 messages of one kind in one load: the window shows 100 and one line counts the rest;

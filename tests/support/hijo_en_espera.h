@@ -21,7 +21,7 @@ struct HijoEnEspera {
 // Forks a child that runs cuerpo(listo): cuerpo makes what it must, then calls listo(), which tells the
 // parent and waits until the parent writes a byte to `ordenes` (or closes it, or kills the child); what
 // cuerpo does after listo() runs then, and the child ends with status 0. Returns once the child has
-// called listo().
+// called listo(), or has ended without it (the test has failed).
 inline HijoEnEspera arranca_hijo_en_espera(
     const std::function<void(const std::function<void()>& listo)>& cuerpo) {
     std::array<int, 2> hecho{}, ordenes{};
@@ -36,10 +36,12 @@ inline HijoEnEspera arranca_hijo_en_espera(
         });
         _exit(0);
     }
+    // the parent's end closed first: a child that ends before listo() ends the read too (a failed test,
+    // not a wait without end)
+    close(hecho[1]);
     char c = 0;
     EXPECT_EQ(read(hecho[0], &c, 1), 1);
     close(hecho[0]);
-    close(hecho[1]);
     close(ordenes[0]);
     return HijoEnEspera{hijo, ordenes[1]};
 }
