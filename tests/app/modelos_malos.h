@@ -289,15 +289,17 @@ inline std::vector<ModeloMalo> pilares_sin_resultado(const std::string& pilar) {
           "Línea 32: 1 2.1E200 8.1E7 0.3 78.5 1.2E-5 2.75E5"}},
         // An area of 1E-8 m2 on moving nodes: E A = 2.1 kN, so the 200 kN at the top shorten the bars by
         // their whole length at the factor 2.1 / 200 = 0.0105 (before, ">= 1.000000" with the head 577 m
-        // down): no equilibrium lies beyond, and the run stops there and says so.
+        // down): no equilibrium lies beyond, and the run stops there and says so; the bars' forces of its
+        // last state are refused, their axial stiffness with their bending no longer positive.
         {"3 barra que se acorta hasta su longitud",
          "a8.ptk",
          cambia({{"GD = NO", "GD = SI"},
                  {"1 28.5E-4 0 14.0E-4 6.98E-8 1943E-8 142E-8 0.1 0.2 0 0 \"IPE200\"",
                   "1 1E-8 0 14.0E-4 6.98E-8 1943E-8 142E-8 0.1 0.2 0 0 \"IPE200\""}}),
          store::kSalidaAnalisis,
-         {"** ERROR ** El análisis no lineal no se completó",
-          "El equilibrio no converge en el factor de carga  0.0104"}},
+         {"** ERROR ** En Esfuerzos en elementos",
+          "No se halla el esfuerzo axil que concuerda con la flexion",
+          "Su rigidez axial con la flexion no es positiva"}},
         // Without its restraints the numbering of the equations fails and says why: the analysis fails as
         // the same model's linear one does (the missing section's status kept), not as an irrecoverable
         // error (before, status 5).
