@@ -1669,7 +1669,8 @@ TEST_F(KorvNL, ManualColumnMeshesLoseStabilityWhereTheElasticaDoesOrSayTheyStopp
 // The manual's column (two bars) on moving nodes with data far outside the model's range:
 // - an area of 1E-8 m2: E A = 2.1 kN, reached by the 200 kN at the factor 0.0105, where the bars' shortening
 //   is their whole length (the method measures the strain on the initial length): every method ends there,
-//   within 0.2 %, below FACM (before, ">= 1.000000", the head 577 m down);
+//   within 0.2 %, below FACM, or fails where the forces of a state are refused with their cause (before,
+//   ">= 1.000000", the head 577 m down);
 // - FACM 1E5: the first level (2E4, a load 33 times E A) found the column turned inside out and
 //   stretched (before, ">= 100000", the head 212 m down); an equilibrium with a bar whose axial force
 //   reaches its E A is given up, and the run ends below the factor 1.
@@ -1681,9 +1682,16 @@ TEST_F(KorvNL, InputsFarOutsideTheModelsRangeEndWhereTheModelDoes) {
         lee(columna_manual_barras({.metan = m.metan, .ninc = 5, .facm = 1.0, .gd = m.gd, .gfa = "FEST"}, 2,
                                   "1E-8"));
         analiza();
-        ASSERT_EQ(store::estado_general.IESTADO, 0) << registros();
-        EXPECT_NE(analysis::fin_no_lineal.causa, analysis::CausaFin::alcanzado);
-        EXPECT_NEAR(model::estado_no_lineal.fccrit, acortada, 0.002 * acortada);
+        // the forces of a state whose bars' axial stiffness with their bending is no longer positive are
+        // refused: the run fails and says so, never a result
+        if (store::estado_general.IESTADO != 0) {
+            EXPECT_NE(registros().find("No se halla el esfuerzo axil que concuerda con la flexion"),
+                      std::string::npos)
+                << registros();
+        } else {
+            EXPECT_NE(analysis::fin_no_lineal.causa, analysis::CausaFin::alcanzado);
+            EXPECT_NEAR(model::estado_no_lineal.fccrit, acortada, 0.002 * acortada);
+        }
 
         nuevo_entorno();
         lee(columna_manual_barras({.metan = m.metan, .ninc = 5, .facm = 1e5, .gd = m.gd, .gfa = "FEST"}, 2));
