@@ -411,15 +411,7 @@ TEST_F(Configuracion, WritersWithOneProcessNumberWriteFilesOfTheirOwn) {
         // A writer that makes its provisional file, writes `texto` in it, says so, then waits for an order.
         const auto arranca = [&](const std::string& texto) {
             return prueba::arranca_hijo_en_espera([&](const std::function<void()>& listo) {
-                if (espacio_propio) {
-                    if (unshare(CLONE_NEWPID) != 0) _exit(90);
-                    const pid_t primero = fork();  // process 1 of the new namespace
-                    if (primero != 0) {
-                        int estado = 0;
-                        waitpid(primero, &estado, 0);
-                        _exit(WIFEXITED(estado) ? WEXITSTATUS(estado) : 91);
-                    }
-                }
+                if (espacio_propio) prueba::pasa_a_espacio_propio();
                 std::optional<os::EscrituraProvisional> provisional;
                 if (espacio_propio)
                     provisional.emplace(destino);

@@ -27,6 +27,7 @@
 
 #include "platform/os/bloque_paginas.h"
 #include "platform/os/cerrojo.h"
+#include "tests/support/hijo_en_espera.h"
 #include "tests/support/soporte.h"
 
 namespace {
@@ -461,15 +462,7 @@ Corrida arranca_corrida(const std::string& madre, long numero, bool espacio_prop
     if (hijo == 0) {
         close(hecho[0]);
         close(ordenes[1]);
-        if (espacio_propio) {
-            if (unshare(CLONE_NEWPID) != 0) _exit(90);
-            const pid_t primero = fork();  // process 1 of the new namespace
-            if (primero != 0) {
-                int estado = 0;
-                waitpid(primero, &estado, 0);
-                _exit(WIFEXITED(estado) ? WEXITSTATUS(estado) : 91);
-            }
-        }
+        if (espacio_propio) prueba::pasa_a_espacio_propio();
         const std::string propia =
             numero == 0 ? os::carpeta_propia(madre) : os::carpeta_propia(madre, numero);
         std::ofstream(propia + "TOEFIERI.") << "matrices " << getpid();

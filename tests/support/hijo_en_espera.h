@@ -4,7 +4,9 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <sys/types.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
@@ -44,6 +46,19 @@ inline HijoEnEspera arranca_hijo_en_espera(
     close(hecho[0]);
     close(ordenes[0]);
     return HijoEnEspera{hijo, ordenes[1]};
+}
+
+// Makes the calling child process 1 of a process namespace of its own (root only): the child forks that
+// process 1 and, in its own place, waits for it and ends with its status (90: no namespace could be made,
+// 91: process 1 ended by a signal). Returns in process 1.
+inline void pasa_a_espacio_propio() {
+    if (unshare(CLONE_NEWPID) != 0) _exit(90);
+    const pid_t primero = fork();
+    if (primero != 0) {
+        int estado = 0;
+        waitpid(primero, &estado, 0);
+        _exit(WIFEXITED(estado) ? WEXITSTATUS(estado) : 91);
+    }
 }
 
 }  // namespace prueba
