@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <regex>
@@ -58,7 +59,7 @@ std::string panel(std::string_view idpr, int nx, int ny, int carga) {
 
 // A listing's lines without those that tell when the run happened (date, hour, times).
 std::vector<std::string> sin_horas(const std::vector<std::string>& lineas) {
-    static const std::regex hora(R"([0-9]+:[0-9]+|[0-9]+/[0-9]+/[0-9]+|[Tt]iempo|TIEMPO|CPU)");
+    static const std::regex hora(R"([0-9]+: *[0-9]+|[0-9]+/[0-9]+/[0-9]+|[Tt]iempo|TIEMPO|CPU)");
     std::vector<std::string> r;
     for (const std::string& l : lineas)
         if (!std::regex_search(l, hora)) r.push_back(l);
@@ -225,7 +226,11 @@ TEST_F(Simultaneas, TwelveAnalysesStartedAtOnceListWhatEachListsAlone) {
         for (int k = 0; k < kEjecuciones; ++k) {
             SCOPED_TRACE(k);
             EXPECT_EQ(espera(hijos[k]), 0) << escrito("a" + std::to_string(k), "err");
-            EXPECT_TRUE(sin_horas(prueba::lee_lineas(listados[k])) == solos[k]);
+            const std::vector<std::string> listado = sin_horas(prueba::lee_lineas(listados[k]));
+            const auto [i, j] = std::ranges::mismatch(listado, solos[k]);
+            EXPECT_TRUE(i == listado.end() && j == solos[k].end())
+                << "first difference: \"" << (i == listado.end() ? "(end)" : *i) << "\" alone \""
+                << (j == solos[k].end() ? "(end)" : *j) << "\"";
         }
         EXPECT_TRUE(contenido(en_raiz(u8"Temporales")).empty());
         EXPECT_TRUE(cerrojos().empty());
