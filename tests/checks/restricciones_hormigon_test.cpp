@@ -734,6 +734,12 @@ TEST_F(Hormigon, LaMismaVigaEnCadaSistemaDeUnidades) {
     }
 }
 
+// The effective depth of a shear check by the standard method: the depth less the cover, or for a
+// circle of diameter D, 0.5 D + 0.3 (D - 2 r).
+double canto_util(double canto, double r, bool circular) {
+    return circular ? 0.5 * canto + 0.3 * (canto - 2 * r) : canto - r;
+}
+
 }  // namespace
 
 // The crushing of the web's struts (EH-91): V <= Vu1 = 0.30 fcd b0 d beside Vu2 = Vcu + Vsu, with so
@@ -764,7 +770,7 @@ TEST_F(Hormigon, AgotamientoDeLasBielasDelAlma) {
             checks::reinicia_cache_hormigon();
             modelo({c.barra});
             const double r = dato(1, "rec ");
-            const double d = c.circular ? 0.5 * c.canto + 0.3 * (c.canto - 2 * r) : c.canto - r;
+            const double d = canto_util(c.canto, r, c.circular);
             const double Vu1 = 0.30 * kFcd * c.b0 * d;
             // Vu2 above 1.1 Vu1: the struts govern
             const double Vu2 =
@@ -822,7 +828,7 @@ TEST_F(Hormigon, TorsionConCortanteEnLasBielas) {
             checks::reinicia_cache_hormigon();
             modelo({c.barra});
             const double r = dato(1, "rec ");
-            const double d = c.circular ? 0.5 * c.canto + 0.3 * (c.canto - 2 * r) : c.canto - r;
+            const double d = canto_util(c.canto, r, c.circular);
             const double Vu1 = 0.30 * kFcd * c.ancho * d;
             double Tu1 = 0, Tu2 = 0, Tu3 = 0, he = 0, he2 = 0;
             if (c.circular) {
